@@ -1,0 +1,54 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// The app's own writable folder. Every name is relative to it; a name that could leave the
+// folder ("..", a backslash, a leading "/") is refused, so no outside text reaches another path.
+class DocumentsFolder {
+  public:
+    explicit DocumentsFolder(std::filesystem::path root);
+
+    const std::filesystem::path& root() const { return root_; }
+
+    static bool isSafeName(std::string_view name);
+    // The full path of a safe name, or nothing.
+    std::optional<std::filesystem::path> pathOf(std::string_view name) const;
+
+    std::optional<std::string> read(std::string_view name) const;
+    // Replaces the file atomically: a temporary file in the same folder, flushed, renamed over
+    // the target. A crash at any moment leaves the old or the new content, never a mix.
+    bool write(std::string_view name, std::string_view content) const;
+    bool remove(std::string_view name) const;
+    bool exists(std::string_view name) const;
+    // Moves a file aside under a new name of the same folder (used to keep damaged tables).
+    bool rename(std::string_view from, std::string_view to) const;
+
+  private:
+    std::filesystem::path root_;
+};
+
+// The read-only folder of pictures, sounds and data that ships with the app.
+class ResourceFolder {
+  public:
+    explicit ResourceFolder(std::filesystem::path root);
+
+    const std::filesystem::path& root() const { return root_; }
+
+    // The path of a resource whose name matches exactly, case included; nothing when missing.
+    std::optional<std::filesystem::path> lookup(std::string_view name) const;
+    std::optional<std::string> read(std::string_view name) const;
+
+  private:
+    std::filesystem::path root_;
+};
+
+// Writes a file atomically (temporary file, flush, rename). Shared by the folders above.
+bool writeFileAtomically(const std::filesystem::path& path, std::string_view content);
+std::optional<std::string> readWholeFile(const std::filesystem::path& path);
+
+} // namespace engine

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/Files.h"
+
+namespace engine {
+
+// The stored keys: one small text file per key, named by the key, holding the value's text.
+// "0" doubles as "never set": reading a missing key creates it holding "0".
+class KeyStore {
+  public:
+    explicit KeyStore(const DocumentsFolder& documents) : documents_(documents) {}
+
+    std::string readKey(std::string_view key) const;
+    void writeKey(std::string_view key, std::string_view value) const;
+    void writeKey(std::string_view key, double value) const;
+    void writeKey(std::string_view key, int value) const { writeKey(key, static_cast<double>(value)); }
+    void writeKey(std::string_view key, long long value) const { writeKey(key, static_cast<double>(value)); }
+    void writeKey(std::string_view key, const char* value) const { writeKey(key, std::string_view(value)); }
+
+    // The key read as a number; nothing for a text such as a subject title.
+    std::optional<double> readNumber(std::string_view key) const { return numberFromText(readKey(key)); }
+    // The key read as a number, or the fallback when it is "0" (never set) or not a number.
+    double readNumberOr(std::string_view key, double fallback) const;
+
+    // Whether a text reads as a number, and which: plain decimal with an optional sign,
+    // fraction and exponent; surrounding blanks allowed, nothing else.
+    static std::optional<double> numberFromText(std::string_view text);
+    // Plain decimal: whole numbers without a point, others with at most 14 significant digits
+    // and no trailing zeros.
+    static std::string textFromNumber(double value);
+
+  private:
+    const DocumentsFolder& documents_;
+};
+
+} // namespace engine

@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include "engine/KeyStore.h"
+#include "engine/TableStore.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+using engine::Json;
+using engine::KeyStore;
+using engine::TableStore;
+
+struct Stores : ::testing::Test {
+    TempFolder folder;
+    engine::DocumentsFolder documents{folder.path()};
+    KeyStore keys{documents};
+    TableStore tables{documents};
+};
+
+TEST_F(Stores, KeyNeverWrittenReadsZeroAndIsCreated) {
+    EXPECT_EQ(keys.readKey("select0"), "0");
+    EXPECT_EQ(engine::readWholeFile(folder.path() / "select0"), "0");
+}
+
+TEST_F(Stores, KeysStoreNumbersAsPlainDecimal) {
+    struct Case {
+        double value;
+        const char* text;
+    };
+    for (Case c : {Case{1, "1"}, Case{0.95, "0.95"}, Case{20190603, "20190603"}, Case{1735689600, "1735689600"},
+                   Case{-3, "-3"}, Case{1.0 / 3, "0.33333333333333"}, Case{2.5e-7, "2.5e-07"}}) {
+        keys.writeKey("k", c.value);
+        EXPECT_EQ(keys.readKey("k"), c.text) << c.value;
+    }
+    keys.writeKey("k", "20190603");
+    EXPECT_EQ(keys.readKey("k"), "20190603");
+    keys.writeKey("k", 7);
+    EXPECT_EQ(engine::readWholeFile(folder.path() / "k"), "7");
+}
+
+TEST_F(Stores, TextThatIsNotANumberReadsAsNoNumber) {
+    struct Case {
+        const char* text;
+        std::optional<double> number;
+    };
+    for (Case c : {Case{"國文", std::nullopt}, Case{"0", 0.0}, Case{" 12 ", 12.0}, Case{"1e3", 1000.0}, Case{"", {}},
+                   Case{".5", 0.5}, Case{"5.", 5.0}, Case{"0x10", {}}, Case{"1,000", {}}, Case{"-", {}}, Case{"1e", {}}}) {
+        EXPECT_EQ(KeyStore::numberFromText(c.text), c.number) << c.text;
+    }
+    keys.writeKey("select0", "國文");
+    EXPECT_EQ(keys.readNumberOr("select0", 42), 42);
+    EXPECT_FALSE(keys.readNumber("select0").has_value());
+}
+
+TEST_F(Stores, TablesRoundTrip) {
+    for (const Json& value : {Json::array({0.1, 0.5, 0.95}), Json{{"國文", 1}, {"b", {{"c", true}}}},
+                              Json::array({Json{{"N", "A1"}, {"Z", 113}}}), Json("text"), Json(3)}) {
+        tables.writeTableFile(value, "t.json");
+        auto back = tables.readTableFile("t.json");
+        ASSERT_TRUE(back);
+        EXPECT_EQ(*back, value);
+    }
+}
+
+TEST_F(Stores, NilMissingAndUndecodableReadAsNil) {
+    EXPECT_FALSE(tables.readTableFile("continueQuiz.json"));
+    tables.writeTableFile(Json{{"a", 1}}, "continueQuiz.json");
+    tables.writeTableFile(nullptr, "continueQuiz.json");
+    EXPECT_FALSE(tables.readTableFile("continueQuiz.json"));
+    EXPECT_TRUE(documents.exists("continueQuiz.json"));
+    documents.write("page.json", "<html>502 Bad Gateway</html>");
+    EXPECT_FALSE(tables.readTableFile("page.json"));
+}
+
+TEST_F(Stores, DamagedTableIsKeptAsideBeforeItIsReplaced) {
+    documents.write("saveProgress.json", "{\"A1\": 3, ");
+    tables.writeTableFile(Json::object(), "saveProgress.json");
+    EXPECT_EQ(documents.read("saveProgress.json.bad"), "{\"A1\": 3, ");
+    EXPECT_EQ(tables.readTableFile("saveProgress.json"), Json::object());
+}
+
+TEST_F(Stores, SubfolderNamesWorkAndEscapingNamesAreRefused) {
+    EXPECT_TRUE(tables.writeTableFile(Json::array({1}), "banks/myQuiz_1.json"));
+    EXPECT_EQ(tables.readTableFile("banks/myQuiz_1.json"), Json::array({1}));
+    for (const char* name : {"../outside.json", "/etc/passwd", "a\\b", "a/../../b", "", "a//b", "./x"}) {
+        EXPECT_FALSE(tables.writeTableFile(Json(1), name)) << name;
+        EXPECT_FALSE(tables.readTableFile(name)) << name;
+        keys.writeKey(name, "x");
+        EXPECT_EQ(keys.readKey(name), "0") << name;
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder.path().parent_path() / "outside.json"));
+}
+
+} // namespace
