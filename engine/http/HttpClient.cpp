@@ -8,7 +8,7 @@ DownloadEvent::DownloadEvent(DownloadPhase phase, std::string fileName, HttpRepl
       body(std::move(reply.body)), documents_(std::move(documents)) {}
 
 bool DownloadEvent::accept() {
-    if (phase != DownloadPhase::ended || isError)
+    if (phase != DownloadPhase::ended || isError || !isSuccessStatus(status))
         return false;
     if (!accepted_)
         accepted_ = documents_.write(fileName, body);

@@ -17,9 +17,9 @@ using HttpHeaders = std::vector<HttpHeader>;
 
 struct HttpRequest {
     std::string method = "GET";
-    std::string url;
-    HttpHeaders headers;
-    std::string body;
+    std::string url{};
+    HttpHeaders headers{};
+    std::string body{};
     // Whole-transfer limit in milliseconds; 0 leaves the request without a limit of its own.
     long long timeoutMs = 0;
 };
@@ -29,7 +29,7 @@ struct HttpReply {
     // tells what went wrong.
     bool isError = false;
     int status = 0;
-    std::string body;
+    std::string body{};
 };
 
 enum class DownloadPhase { began, ended };
@@ -45,10 +45,10 @@ class DownloadEvent {
     bool isError;
     int status;
     // "ended": the downloaded content, or the description of the error.
-    std::string body;
+    std::string body{};
 
     // Moves the content into the target file atomically; true once the file holds it. Only an
-    // "ended" event with a reply can be accepted.
+    // "ended" event with a success status can be accepted: an error page never replaces a file.
     bool accept();
     bool accepted() const { return accepted_; }
 

@@ -17,7 +17,7 @@ class ScriptedHttpClient : public HttpClient {
     struct Reply {
         bool isError = false;
         int status = 200;
-        std::string body;
+        std::string body{};
         long long delayMs = 0;
     };
 
@@ -25,7 +25,7 @@ class ScriptedHttpClient : public HttpClient {
         std::string method;
         std::string url;
         HttpHeaders headers;
-        std::string body;
+        std::string body{};
         long long timeoutMs = 0;
         // The name of the documents file for a download, empty for a plain request.
         std::string fileName;
