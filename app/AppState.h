@@ -1,0 +1,68 @@
+#pragma once
+
+#include "app/config/EditionRecord.h"
+#include "app/records/BankEntry.h"
+#include "app/records/PaperEntry.h"
+#include "app/records/QuestionRecord.h"
+#include "engine/TableStore.h"
+
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace app {
+
+// A figure kept per paper row while the paper list draws, then the chosen row's once a quiz starts.
+struct RowFigures {
+    std::vector<double> byRow; // index = row index (1-based rows; element 0 unused)
+    double chosen = 0;         // the chosen row's figure, read by the quiz and the results
+};
+
+// The state the scenes share. One value, passed to every scene; tests start from any state.
+struct AppState {
+    EditionRecord editionRecord; // the edition's fields, filled by mainInfo()
+
+    // Navigation.
+    std::optional<std::string> previousPage;    // scene the back key returns to; nil on the home scene
+    std::string select0;                        // the chosen subject
+    std::string select1;                        // the chosen bank's name
+    int select11 = 0;                           // the chosen bank's 1-based index in bookList
+    std::variant<int, std::string> select2 = 0; // paper row index − 1, then the quiz label once built
+    int select222 = 0;                          // the tapped paper row index − 1, for the desktop exit save
+    int nowNum = 0;                             // 1-based position of the question shown
+    int nowNum222 = 0;                          // the same, for the desktop exit save
+    std::optional<engine::Json> LLLLL;          // desktop resume record, nil when none
+    std::optional<std::string> addQuestionPath; // user bank being edited, nil for a new bank
+
+    // Banks, papers and the quiz.
+    BankList bookList;                               // the chosen subject's banks on the home scene
+    PaperList ccc;                                   // the paper rows of the chosen bank
+    QuestionList dcc;                                // scratch of the year filter
+    int rangeNum = 0;                                // scratch: year runs the year filter met
+    std::string cccVersion;                          // last non-empty version text of the paper rows
+    QuestionList quizArray;                          // the questions of the quiz
+    bool continueQuizMode = false;                   // true: the quiz restores the saved one
+    RowFigures gameoverStarCount;                    // star sums of the paper rows, then of the quiz
+    RowFigures gameoverStarCountAll;                 // star maxima of the paper rows, then of the quiz
+    std::optional<engine::Json> downloadedQuestions; // server corrections, loaded at the first quiz build
+
+    // Layout and theme.
+    double topBgY0 = 0;       // top inset: safe-area top or status-bar height
+    double topBgY = 0;        // title-bar height, 33 × s
+    double bottomHeight = 0;  // room kept free at the bottom
+    double mainBgColor = 1;   // 1 light, 0.05 dark; below 0.5 reads as dark
+    double ipadScale = 1;     // always 1
+    double rgb1 = 0;          // theme colour, red 0..1
+    double rgb2 = 0;          // theme colour, green 0..1
+    double rgb3 = 0;          // theme colour, blue 0..1
+    double rowLabelSize = 16; // base font size of the home and paper rows
+
+    // Usage, read at launch.
+    std::string sumUsedTime;          // stored milliseconds of use at launch
+    std::string sumRightNum;          // stored right answers at launch (nothing reads this copy)
+    std::string sumAllNum;            // stored answers at launch (nothing reads this copy)
+    bool isNetWorkConnection = false; // true from the 400 ms start-up step on
+};
+
+} // namespace app

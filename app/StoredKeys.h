@@ -1,0 +1,63 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// The names of the stored keys and table files, in one place for every reader and writer.
+namespace app::keys {
+
+// Stored keys (one small file each; "0" means never set).
+inline constexpr std::string_view kSelect0 = "select0";         // the chosen subject, or the edition title
+inline constexpr std::string_view kOpenTimes = "openTimes";     // home builds (+500 after the rating prompt)
+inline constexpr std::string_view kSumUsedTime = "sumUsedTime"; // milliseconds of use over all runs
+inline constexpr std::string_view kSumAllNum = "sumAllNum";     // answers given
+inline constexpr std::string_view kSumRightNum = "sumRightNum"; // right answers
+inline constexpr std::string_view kDarkMode = "page07_mode11";  // 0 light, 0.95 dark
+inline constexpr std::string_view kVersionDate = "versionDate"; // marker of the one-time colour reset
+inline constexpr std::string_view kLastDownloadTime = "lastDownloadTime"; // last corrections download, s
+inline constexpr std::string_view kSelectDic = "selectDic";               // the chosen dictionary
+inline constexpr std::string_view kStarType = "starType";                 // star icon index 0..30
+// Settings; note the inverted sense of the two order keys: 1 means in order, 0 shuffled.
+inline constexpr std::string_view kSettingRandom = "setting_random";              // question order
+inline constexpr std::string_view kSettingRandomAnswer = "setting_random_answer"; // option order
+inline constexpr std::string_view kSettingShowAnswer = "setting_showAnswer";      // 1 browse mode
+inline constexpr std::string_view kSettingQuizNumber = "setting_quiz_number";  // "隨機試題" size, 0 = 80
+inline constexpr std::string_view kSettingSelectRange = "setting_selectRange"; // 1 newest years only
+inline constexpr std::string_view kSettingSelectRangeNum = "setting_selectRangeNum"; // years kept, 0 = 5
+inline constexpr std::string_view kAutoSaveWrong = "autoSaveWrong";                  // 1 hearts wrong answers
+inline constexpr std::string_view kAutoNextQuestion = "autoNextQuestion";            // 1 moves on by itself
+inline constexpr std::string_view kAutoNextQuestionType = "autoNextQuestionType"; // 1 always, else when right
+inline constexpr std::string_view kQueryBrowser = "queryBrowser"; // "1" opens web searches outside
+
+// Table files.
+inline constexpr std::string_view kRgbsFile = "rgbs.json";   // theme colour, [r, g, b] 0..1
+inline constexpr std::string_view kLLLLLFile = "LLLLL.json"; // desktop resume record
+inline constexpr std::string_view kDownloadedQuestionsFile = "downloadedQuestions.json"; // server corrections
+inline constexpr std::string_view kSelect1File = "select1.json";                         // last bank chosen
+inline constexpr std::string_view kSelect2File = "select2.json";                 // last paper row chosen
+inline constexpr std::string_view kDontShowProblemFile = "dontShowProblem.json"; // suppressed data checks
+inline constexpr std::string_view kSaveProgressFile = "saveProgress.json";       // stars per question
+inline constexpr std::string_view kPastExamFile = "pastExam.json";               // hearts per question
+inline constexpr std::string_view kNotebookFile = "notebook.json";               // notes per question
+inline constexpr std::string_view kContinueQuizFile = "continueQuiz.json";       // resume record
+inline constexpr std::string_view kContinueQuizArrayFile = "continueQuizArray.json";
+inline constexpr std::string_view kContinueQuizSequenceFile = "continueQuizSequence.json";
+inline constexpr std::string_view kRepliedOptionsFile = "repliedOptions.json";
+inline constexpr std::string_view kWrongQuizArrayFile = "wrongQuizArray.json";
+inline constexpr std::string_view kStatisticsFile = "statistics.json";         // score history
+inline constexpr std::string_view kAddDetailTextFile = "addDetailText.json";   // added explanations
+inline constexpr std::string_view kMyQuizListFile = "myQuizList.json";         // the user's own banks
+inline constexpr std::string_view kDownloadedListFile = "downloadedList.json"; // downloaded banks
+
+// Table files named after a bank.
+inline std::string starCountFile(std::string_view bankCode) {
+    return std::string(bankCode) + "_starCount.json";
+}
+inline std::string myQuizFile(std::string_view id) {
+    return "myQuiz_" + std::string(id) + ".json";
+}
+inline std::string downloadedQuizFile(std::string_view code) {
+    return "downloadedQuiz_" + std::string(code) + ".json";
+}
+
+} // namespace app::keys
