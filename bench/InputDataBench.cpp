@@ -30,7 +30,7 @@ void BM_ExaminationQuestionsReading(benchmark::State& state) {
             return std::nullopt;
         return app::BankText{std::string_view(padded.data(), englishText().size()), true};
     };
-    app::PrintLine quiet = [](std::string_view) {};
+    engine::Console quiet([](std::string_view) {});
     for (auto _ : state)
         benchmark::DoNotOptimize(app::examinationQuestions(appState, keys, texts, quiet));
 }

@@ -31,17 +31,18 @@ bool isBlank(const Record::Text& text) {
 
 class SubjectLoader {
   public:
-    SubjectLoader(const BankTextSource& texts, const PrintLine& print) : texts_(texts), print_(print) {}
+    SubjectLoader(const BankTextSource& texts, const engine::Console& console)
+        : texts_(texts), console_(console) {}
 
     QuestionList decode(std::string_view name, std::optional<int> onlyType = std::nullopt) const {
         auto text = texts_(name);
         if (!text) {
-            print_("bank text missing: " + std::string(name));
+            console_.print("bank text missing: " + std::string(name));
             return {};
         }
         auto list = decodeBankText(*text, onlyType);
         if (!list) {
-            print_("bank text does not decode: " + std::string(name));
+            console_.print("bank text does not decode: " + std::string(name));
             return {};
         }
         return std::move(*list);
@@ -65,7 +66,7 @@ class SubjectLoader {
 
   private:
     const BankTextSource& texts_;
-    const PrintLine& print_;
+    const engine::Console& console_;
 };
 
 void keepOnly(QuestionList& list, const Predicate& keep) {
@@ -246,17 +247,17 @@ QuestionList applyYearRange(AppState& state, const engine::KeyStore& keys, Quest
 } // namespace
 
 PaperQuestions examinationQuestions(AppState& state, const engine::KeyStore& keys,
-                                    const BankTextSource& texts, const PrintLine& print) {
+                                    const BankTextSource& texts, const engine::Console& console) {
     PaperQuestions papers;
     if (state.editionRecord.input_appTitle != editionTitle(Edition::Veltrano))
         return papers;
 
-    SubjectLoader loader(texts, print);
+    SubjectLoader loader(texts, console);
     auto list = applyYearRange(state, keys, subjectList(loader, state.select0, state.select1));
 
     state.ccc = {};
     if (state.select11 < 1 || static_cast<std::size_t>(state.select11) > state.bookList.size()) {
-        print("examinationQuestions: no bank row " + std::to_string(state.select11));
+        console.print("examinationQuestions: no bank row " + std::to_string(state.select11));
         return papers;
     }
     const std::string code = state.bookList[static_cast<std::size_t>(state.select11 - 1)].P.value_or("");
@@ -267,14 +268,14 @@ PaperQuestions examinationQuestions(AppState& state, const engine::KeyStore& key
         const auto& record = list[i];
         if (i == 0 || record->Z != list[i - 1]->Z) {
             std::string year = yearText(*record);
-            print(std::to_string(state.ccc.size()) + "vvvv\t" + record->A.value_or(""));
+            console.print(std::to_string(state.ccc.size()) + "vvvv\t" + record->A.value_or(""));
             state.ccc.push_back(PaperEntry{year + " 年考古題", state.select0, state.select1,
                                            code + "_" + year, year + "年 ", std::nullopt, std::nullopt});
             paper = &papers[code + "_" + year];
         }
         paper->push_back(record);
     }
-    print("sssssssss10");
+    console.print("sssssssss10");
     return papers;
 }
 

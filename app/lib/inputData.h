@@ -2,6 +2,7 @@
 
 #include "app/AppState.h"
 #include "app/lib/BankText.h"
+#include "engine/Console.h"
 #include "engine/KeyStore.h"
 
 #include <functional>
@@ -15,8 +16,6 @@ namespace app {
 // own code maps to an empty list.
 using PaperQuestions = std::map<std::string, QuestionList>;
 
-using PrintLine = std::function<void(std::string_view line)>;
-
 // Fills the edition record of the given edition and makes the two first-run key writes.
 void mainInfo(AppState& state, const engine::KeyStore& keys, Edition edition = kBuildEdition);
 
@@ -24,6 +23,6 @@ void mainInfo(AppState& state, const engine::KeyStore& keys, Edition edition = k
 // fresh records on every call. Rebuilds `ccc`, `dcc` and `rangeNum`; repairs an unset
 // `setting_selectRangeNum` to 5. Other editions get an empty result and nothing changes.
 PaperQuestions examinationQuestions(AppState& state, const engine::KeyStore& keys,
-                                    const BankTextSource& texts, const PrintLine& print);
+                                    const BankTextSource& texts, const engine::Console& console);
 
 } // namespace app

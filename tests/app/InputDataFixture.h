@@ -28,8 +28,8 @@ class InputDataFixture {
                 return std::nullopt;
             return app::BankText{found->second, false};
         };
-        app::PrintLine print = [this](std::string_view line) { printed.emplace_back(line); };
-        return app::examinationQuestions(state, keys, source, print);
+        engine::Console console([this](std::string_view line) { printed.emplace_back(line); });
+        return app::examinationQuestions(state, keys, source, console);
     }
 
     // The ids of all papers, in paper order.
