@@ -310,8 +310,12 @@ bool DisplayObject::setProperty(std::string_view name, double value) const {
         // Copy: the setter may redefine the property.
         auto setter = found->second.set;
         setter(value);
+        return true;
     } else {
         return false;
+    }
+    if (name != "alpha" && name != "strokeWidth" && name.substr(0, 4) != "mask") {
+        n->geometryChanged();
     }
     return true;
 }
@@ -475,6 +479,7 @@ Line::Line(std::shared_ptr<Node> node)
 void Line::append(double x, double y) const {
     if (Node* n = live()) {
         n->state.points.push_back({x - n->state.x, y - n->state.y});
+        n->geometryChanged();
     }
 }
 

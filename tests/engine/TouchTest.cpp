@@ -201,3 +201,42 @@ TEST_F(TouchTest, UntakenTouchesReachTheRuntimeListener) {
 }
 
 } // namespace
+
+namespace {
+
+// Hit testing skips groups by their remembered extent; every kind of change must refresh it.
+TEST_F(TouchTest, ObjectsAreHitWhereTheyAreNowAfterAnyChange) {
+    auto outer = display.newGroup();
+    auto inner = display.newGroup(outer);
+    auto rect = display.newRect(inner, 50, 50, 20, 20);
+    engine::TextOptions options;
+    options.text = "a";
+    options.x = 200;
+    options.y = 50;
+    options.fontSize = 10;
+    auto text = display.newText(inner, options);
+    auto hit = [&](const DisplayObject& object, double x, double y) {
+        auto found = runtime.touch().hitTest(x, y);
+        return std::find(found.begin(), found.end(), object) != found.end();
+    };
+    ASSERT_TRUE(hit(rect, 50, 50));
+    rect.setX(150);
+    EXPECT_TRUE(hit(rect, 150, 50));
+    EXPECT_FALSE(hit(rect, 50, 50));
+    inner.setY(100);
+    EXPECT_TRUE(hit(rect, 150, 150));
+    rect.setSize(100, 20);
+    EXPECT_TRUE(hit(rect, 195, 150));
+    runtime.transitions().to(rect, {{"y", 250}}, {});
+    driver.advance(500);
+    EXPECT_TRUE(hit(rect, 150, 350));
+    EXPECT_FALSE(hit(text, 220, 150));
+    text.setText("aaaaaaaaaa"); // 60 wide now, centred at 200
+    EXPECT_TRUE(hit(text, 225, 150));
+    auto late = display.newRect(display.newGroup(inner), 0, 300, 10, 10);
+    EXPECT_TRUE(hit(late, 0, 400));
+    display.newGroup().insert(rect); // out of the moved groups, back to content coordinates
+    EXPECT_TRUE(hit(rect, 150, 250));
+}
+
+} // namespace
