@@ -1,12 +1,11 @@
 #include "app/lib/alert.h"
 
-#include "app/lib/layoutScale.h"
-
 namespace app {
 
-void alert2(engine::Runtime& runtime, std::string_view text, double y) {
+void alert2(AppContext& context, std::string_view text, double y) {
+    engine::Runtime& runtime = context.runtime;
     auto& display = runtime.display();
-    const double s = layoutScale(runtime.host());
+    const double s = context.s();
     // On the overlay layer, so that a change of scene does not cut it short.
     engine::Group toast = display.newGroup();
     engine::DisplayObject box = display.newRect(toast, 160, y, 0, 0);
@@ -30,8 +29,8 @@ void alert2(engine::Runtime& runtime, std::string_view text, double y) {
     runtime.print("toast: " + std::string(text));
 }
 
-void alert3(engine::Runtime& runtime, AppState& state, std::optional<std::string_view> text,
-            const engine::Group& group, double x) {
+void alert3(AppContext& context, std::optional<std::string_view> text, const engine::Group& group, double x) {
+    AppState& state = context.state;
     if (!text) {
         state.lastHintBubble.removeSelf();
         state.lastHintBubble = {};
@@ -40,8 +39,9 @@ void alert3(engine::Runtime& runtime, AppState& state, std::optional<std::string
     if (!group) {
         return; // a bubble belongs to its caller's view; there is nowhere to put one
     }
+    engine::Runtime& runtime = context.runtime;
     auto& display = runtime.display();
-    const double s = layoutScale(runtime.host());
+    const double s = context.s();
     engine::Group bubble = display.newGroup(group);
     engine::TextOptions options;
     options.text = std::string(*text);

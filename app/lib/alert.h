@@ -1,7 +1,6 @@
 #pragma once
 
-#include "app/AppState.h"
-#include "engine/Runtime.h"
+#include "app/AppContext.h"
 
 #include <functional>
 #include <optional>
@@ -11,17 +10,16 @@ namespace app {
 
 // A toast at height y above every scene, outliving a change of scene; it fades after 200 ms
 // over 1000 ms and removes itself. Also printed as "toast: TEXT" for script runners.
-void alert2(engine::Runtime& runtime, std::string_view text, double y = 200);
+void alert2(AppContext& context, std::string_view text, double y = 200);
 
 // A hint bubble put into group, centred at x. Only the last one drawn is remembered: a nil text
 // removes that one, and a new bubble leaves an older one in place.
-void alert3(engine::Runtime& runtime, AppState& state, std::optional<std::string_view> text,
-            const engine::Group& group = {}, double x = 160);
+void alert3(AppContext& context, std::optional<std::string_view> text, const engine::Group& group = {},
+            double x = 160);
 
 // A modal NO/YES question, put into group or, without one, above every scene. Its backdrop
 // takes every touch; only "NO" and "YES" close it, each removing it before its callback runs.
-void roundedAlert(engine::Runtime& runtime, const AppState& state, std::string_view title,
-                  std::string_view message, const engine::Group& group, std::function<void()> onYes,
-                  std::function<void()> onNo = {});
+void roundedAlert(AppContext& context, std::string_view title, std::string_view message,
+                  const engine::Group& group, std::function<void()> onYes, std::function<void()> onNo = {});
 
 } // namespace app

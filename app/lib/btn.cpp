@@ -2,7 +2,6 @@
 
 #include "app/lib/ButtonStandIn.h"
 #include "app/lib/Theme.h"
-#include "app/lib/layoutScale.h"
 
 #include <cmath>
 
@@ -19,9 +18,10 @@ constexpr double kDefaultCornerRadius = 12;
 
 } // namespace
 
-engine::DisplayObject addTopBar(engine::Runtime& runtime, const AppState& state, std::string_view title,
-                                double x, const engine::Group& group) {
-    auto& display = runtime.display();
+engine::DisplayObject addTopBar(AppContext& context, std::string_view title, double x,
+                                const engine::Group& group) {
+    const AppState& state = context.state;
+    auto& display = context.runtime.display();
     const double barHeight = state.topBgY0 + state.topBgY;
     engine::DisplayObject bar = display.newRect(group, 160, barHeight / 2, 320, barHeight);
     bar.setFillColor(state.mainBgColor > 0.5 ? themeColor(state) : kDarkBarColor);
@@ -39,9 +39,9 @@ engine::DisplayObject addTopBar(engine::Runtime& runtime, const AppState& state,
     return bar;
 }
 
-engine::Group backBtn(engine::Runtime& runtime, const AppState& state, ReleaseHandler onRelease,
-                      const engine::Group& group) {
-    const double s = layoutScale(runtime.host());
+engine::Group backBtn(AppContext& context, ReleaseHandler onRelease, const engine::Group& group) {
+    const AppState& state = context.state;
+    const double s = context.s();
     const double pressedGrey = std::abs(1 - state.mainBgColor);
     ButtonOptions options;
     options.x = 20;
@@ -52,23 +52,23 @@ engine::Group backBtn(engine::Runtime& runtime, const AppState& state, ReleaseHa
     options.fill = themeColor(state, 0.01);
     options.pressedFill = engine::Color::grey(pressedGrey, 0.2);
     options.onRelease = std::move(onRelease);
-    engine::Group button = newButton(runtime, group, options);
+    engine::Group button = newButton(context.runtime, group, options);
 
-    engine::DisplayObject arrow =
-        runtime.display().newImage(group, "image/btnBack.png", state.topBgY * 1.8 / s, state.topBgY * 1.21);
+    engine::DisplayObject arrow = context.runtime.display().newImage(
+        group, "image/btnBack.png", state.topBgY * 1.8 / s, state.topBgY * 1.21);
     arrow.setPosition(20, state.topBgY0 + state.topBgY / 2.32 - 1);
     arrow.setAlpha(0.98);
     return button;
 }
 
-engine::Group btn1(engine::Runtime& runtime, const AppState& state, std::string_view label, double x,
-                   double y, double width, double height, ReleaseHandler onRelease,
-                   const engine::Group& group) {
+engine::Group btn1(AppContext& context, std::string_view label, double x, double y, double width,
+                   double height, ReleaseHandler onRelease, const engine::Group& group) {
+    const AppState& state = context.state;
     ButtonOptions options;
     options.x = x;
     options.y = y;
     options.width = width;
-    options.height = height * layoutScale(runtime.host());
+    options.height = height * context.s();
     options.cornerRadius = 5;
     options.label = std::string(label);
     options.fill = themeColor(state, 0.8);
@@ -77,17 +77,17 @@ engine::Group btn1(engine::Runtime& runtime, const AppState& state, std::string_
     options.labelColor = engine::Color::grey(std::abs((1 - state.mainBgColor) * 1.95 - 1));
     options.pressedLabelColor = engine::Color::grey(1);
     options.onRelease = std::move(onRelease);
-    return newButton(runtime, group, options);
+    return newButton(context.runtime, group, options);
 }
 
-engine::Group btnColor(engine::Runtime& runtime, std::string_view label, double x, double y, double width,
+engine::Group btnColor(AppContext& context, std::string_view label, double x, double y, double width,
                        double height, double r, double g, double b, ReleaseHandler onRelease,
                        const engine::Group& group) {
     ButtonOptions options;
     options.x = x;
     options.y = y;
     options.width = width;
-    options.height = height * layoutScale(runtime.host());
+    options.height = height * context.s();
     options.cornerRadius = kDefaultCornerRadius;
     options.label = std::string(label);
     options.fill = {r, g, b, 1};
@@ -95,7 +95,7 @@ engine::Group btnColor(engine::Runtime& runtime, std::string_view label, double 
     options.labelColor = engine::Color::grey(1);
     options.pressedLabelColor = engine::Color::grey(1);
     options.onRelease = std::move(onRelease);
-    return newButton(runtime, group, options);
+    return newButton(context.runtime, group, options);
 }
 
 } // namespace app

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "app/AppState.h"
-#include "engine/Runtime.h"
+#include "app/AppContext.h"
 
 #include <functional>
 #include <string_view>
@@ -12,21 +11,19 @@ using ReleaseHandler = std::function<void(const engine::TouchEvent&)>;
 
 // The title bar across the top: the status-bar inset and the bar proper, theme-coloured (a fixed
 // dark blue in the dark theme), with the title centred at x. Returns the bar rectangle.
-engine::DisplayObject addTopBar(engine::Runtime& runtime, const AppState& state, std::string_view title,
-                                double x, const engine::Group& group);
+engine::DisplayObject addTopBar(AppContext& context, std::string_view title, double x,
+                                const engine::Group& group);
 
 // The back control at the left end of the title bar: a nearly transparent button with the arrow
 // picture over it. It navigates nowhere by itself.
-engine::Group backBtn(engine::Runtime& runtime, const AppState& state, ReleaseHandler onRelease,
-                      const engine::Group& group);
+engine::Group backBtn(AppContext& context, ReleaseHandler onRelease, const engine::Group& group);
 
 // A rounded button in the theme colour, centred at (x, y), height times s.
-engine::Group btn1(engine::Runtime& runtime, const AppState& state, std::string_view label, double x,
-                   double y, double width, double height, ReleaseHandler onRelease,
-                   const engine::Group& group);
+engine::Group btn1(AppContext& context, std::string_view label, double x, double y, double width,
+                   double height, ReleaseHandler onRelease, const engine::Group& group);
 
 // A rounded button in the colour (r, g, b), components 0 to 1, centred at (x, y), height times s.
-engine::Group btnColor(engine::Runtime& runtime, std::string_view label, double x, double y, double width,
+engine::Group btnColor(AppContext& context, std::string_view label, double x, double y, double width,
                        double height, double r, double g, double b, ReleaseHandler onRelease,
                        const engine::Group& group);
 

@@ -1,7 +1,6 @@
 #include "app/lib/ButtonStandIn.h"
 #include "app/lib/Theme.h"
 #include "app/lib/alert.h"
-#include "app/lib/layoutScale.h"
 
 #include <cmath>
 #include <memory>
@@ -27,11 +26,12 @@ void swallowTouches(engine::DisplayObject& backdrop) {
 
 } // namespace
 
-void roundedAlert(engine::Runtime& runtime, const AppState& state, std::string_view title,
-                  std::string_view message, const engine::Group& group, std::function<void()> onYes,
-                  std::function<void()> onNo) {
+void roundedAlert(AppContext& context, std::string_view title, std::string_view message,
+                  const engine::Group& group, std::function<void()> onYes, std::function<void()> onNo) {
+    engine::Runtime& runtime = context.runtime;
+    const AppState& state = context.state;
     auto& display = runtime.display();
-    const double s = layoutScale(runtime.host());
+    const double s = context.s();
     const bool dark = isDark(state);
     const engine::Color grey = engine::Color::grey(std::abs(1 - state.mainBgColor));
 

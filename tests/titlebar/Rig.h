@@ -1,8 +1,10 @@
 #pragma once
 
-#include "app/AppState.h"
+#include "app/AppContext.h"
+#include "engine/http/ScriptedHttpClient.h"
 #include "hosts/test/Driver.h"
 #include "hosts/test/TestHost.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +14,15 @@ namespace titlebar {
 struct Rig {
     testhost::TestEngine engine;
     testhost::Driver driver{engine.runtime};
+    TempFolder folder;
+    engine::DocumentsFolder documents{folder.path()};
+    engine::ResourceFolder resources{VELTRANO_RESOURCE_DIR};
+    engine::KeyStore keys{documents};
+    engine::TableStore tables{documents};
+    engine::ScriptedHttpClient http{documents, [] { return 0LL; }};
     app::AppState state;
+    app::AppConfig config;
+    app::AppContext context{engine.runtime, documents, keys, tables, resources, http, state, config};
     engine::Group view;
 
     Rig() {

@@ -34,8 +34,8 @@ class LabelScene : public engine::Scene {
 TEST(Alert2, ShowsAtItsHeightFadesAfter200MsAndIsGoneAt1200Ms) {
     Rig rig;
     rig.useHalfHeightScale();
-    app::alert2(rig.runtime(), "已經是最後一題了");
-    app::alert2(rig.runtime(), "OK", 320);
+    app::alert2(rig.context, "已經是最後一題了");
+    app::alert2(rig.context, "OK", 320);
 
     const auto toast = rig.driver.topmostVisibleText("已經是最後一題了");
     ASSERT_TRUE(toast);
@@ -80,7 +80,7 @@ TEST(Alert2, OutlivesAChangeOfSceneAndTakesNoTouch) {
     auto target = rig.display().newRect(rig.view, 160, 200, 300, 100);
     target.addTapListener([&](const engine::TapEvent&) { return ++below > 0; });
 
-    app::alert2(rig.runtime(), "已儲存");
+    app::alert2(rig.context, "已儲存");
     rig.driver.tapAt(160, 200);
     EXPECT_EQ(below, 1);
 
@@ -95,7 +95,7 @@ TEST(Alert2, OutlivesAChangeOfSceneAndTakesNoTouch) {
 TEST(Alert3, DrawsIntoTheGroupAndFadesIn) {
     Rig rig;
     rig.useHalfHeightScale();
-    app::alert3(rig.runtime(), rig.state, "答對題數", rig.view, 100);
+    app::alert3(rig.context, "答對題數", rig.view, 100);
 
     ASSERT_EQ(rig.view.numChildren(), 1u);
     const engine::Group bubble(rig.view.child(0).node());
@@ -125,26 +125,26 @@ TEST(Alert3, DrawsIntoTheGroupAndFadesIn) {
 
 TEST(Alert3, OnlyTheLastBubbleIsRememberedAndANilCallRemovesIt) {
     Rig rig;
-    app::alert3(rig.runtime(), rig.state, std::nullopt); // nothing remembered: nothing happens
-    app::alert3(rig.runtime(), rig.state, "第一", rig.view);
-    app::alert3(rig.runtime(), rig.state, "第二", rig.view);
+    app::alert3(rig.context, std::nullopt); // nothing remembered: nothing happens
+    app::alert3(rig.context, "第一", rig.view);
+    app::alert3(rig.context, "第二", rig.view);
     rig.driver.advance(400);
     EXPECT_TRUE(shows(rig, "第一"));
     EXPECT_TRUE(shows(rig, "第二"));
 
-    app::alert3(rig.runtime(), rig.state, std::nullopt);
+    app::alert3(rig.context, std::nullopt);
     EXPECT_TRUE(shows(rig, "第一"));
     EXPECT_FALSE(shows(rig, "第二"));
-    app::alert3(rig.runtime(), rig.state, std::nullopt);
+    app::alert3(rig.context, std::nullopt);
     EXPECT_TRUE(shows(rig, "第一"));
 }
 
 TEST(Alert3, NilCallAfterTheBubblesGroupWentOnlyForgetsIt) {
     Rig rig;
     auto other = rig.display().newGroup(rig.view);
-    app::alert3(rig.runtime(), rig.state, "提示", other);
+    app::alert3(rig.context, "提示", other);
     other.removeSelf();
-    app::alert3(rig.runtime(), rig.state, std::nullopt);
+    app::alert3(rig.context, std::nullopt);
     EXPECT_FALSE(rig.state.lastHintBubble);
 }
 
@@ -166,7 +166,7 @@ void openQuestion(Rig& rig, Answers& answers, const engine::Group& group = {}, b
         };
     }
     app::roundedAlert(
-        rig.runtime(), rig.state, "提示", "是否要結束測驗?", group,
+        rig.context, "提示", "是否要結束測驗?", group,
         [&answers, gone] {
             gone();
             ++answers.yes;
@@ -259,7 +259,7 @@ TEST(RoundedAlert, MessageShrinksBy0Point5WhileTallerThan40UpTo20Times) {
         SCOPED_TRACE(c.message);
         Rig rig;
         Answers answers;
-        app::roundedAlert(rig.runtime(), rig.state, "提示", c.message, {}, [] {});
+        app::roundedAlert(rig.context, "提示", c.message, {}, [] {});
         const auto message = rig.driver.findText(c.message);
         ASSERT_EQ(message.size(), 1u);
         EXPECT_NEAR(engine::Text(message[0].object.node()).fontSize(), c.size, 1e-9);
@@ -317,8 +317,8 @@ TEST(RoundedAlert, StackedDialogsCloseOnTheirOwnButtons) {
     Rig rig;
     int first = 0;
     int second = 0;
-    app::roundedAlert(rig.runtime(), rig.state, "第一", "訊息", {}, [&] { ++first; });
-    app::roundedAlert(rig.runtime(), rig.state, "第二", "訊息", {}, [&] { ++second; });
+    app::roundedAlert(rig.context, "第一", "訊息", {}, [&] { ++first; });
+    app::roundedAlert(rig.context, "第二", "訊息", {}, [&] { ++second; });
     ASSERT_TRUE(rig.driver.tap("YES"));
     EXPECT_EQ(second, 1);
     EXPECT_EQ(first, 0);

@@ -17,7 +17,7 @@ TEST(TopBar, FillsInsetAndBarWithThemeColourInLightThemeAndFixedBlueInDark) {
         if (dark) {
             rig.useDark();
         }
-        auto bar = app::addTopBar(rig.runtime(), rig.state, "國文", 160, rig.view);
+        auto bar = app::addTopBar(rig.context, "國文", 160, rig.view);
 
         const auto found = rig.driver.describe(bar);
         EXPECT_DOUBLE_EQ(found.x, 160);
@@ -40,7 +40,7 @@ TEST(TopBar, FillsInsetAndBarWithThemeColourInLightThemeAndFixedBlueInDark) {
 
 TEST(TopBar, EmptyTitleStillDrawsTheBar) {
     Rig rig;
-    auto bar = app::addTopBar(rig.runtime(), rig.state, {}, 160, rig.view);
+    auto bar = app::addTopBar(rig.context, {}, 160, rig.view);
     EXPECT_FALSE(bar.isRemoved());
     ASSERT_EQ(rig.view.numChildren(), 2u);
     EXPECT_EQ(engine::Text(rig.view.child(1).node()).text(), "");
@@ -64,7 +64,7 @@ TEST(TopBar, LongTitlesShrinkBy0Point3UpTo20Times) {
         for (int i = 0; i < c.characters; ++i) {
             title += "題";
         }
-        app::addTopBar(rig.runtime(), rig.state, title, 160, rig.view);
+        app::addTopBar(rig.context, title, 160, rig.view);
         const engine::Text text(rig.view.child(1).node());
         EXPECT_NEAR(text.fontSize(), c.size, 1e-9);
         EXPECT_EQ(text.width() <= 200, c.characters * c.size <= 200);
@@ -74,7 +74,7 @@ TEST(TopBar, LongTitlesShrinkBy0Point3UpTo20Times) {
 TEST(BackBtn, SitsAtTheBarsLeftEndWithArrowSizedByS) {
     Rig rig;
     rig.useHalfHeightScale(); // topBgY 16.5
-    auto button = app::backBtn(rig.runtime(), rig.state, {}, rig.view);
+    auto button = app::backBtn(rig.context, {}, rig.view);
 
     const auto found = rig.driver.describe(button);
     EXPECT_DOUBLE_EQ(found.x, 20);
@@ -103,7 +103,7 @@ TEST(BackBtn, ReleaseOnTheButtonCallsBackAndReleaseOutsideDoesNot) {
         }
         int released = 0;
         auto button = app::backBtn(
-            rig.runtime(), rig.state, [&](const engine::TouchEvent&) { ++released; }, rig.view);
+            rig.context, [&](const engine::TouchEvent&) { ++released; }, rig.view);
         const engine::DisplayObject face = button.child(0);
 
         // Through the arrow picture, which takes no touch of its own.
@@ -131,8 +131,7 @@ TEST(Btn1, ColoursInBothThemesAndWhilePressed) {
         rig.state.mainBgColor = c.mainBgColor;
         int released = 0;
         auto button = app::btn1(
-            rig.runtime(), rig.state, "確 認", 100, 300, 80, 29,
-            [&](const engine::TouchEvent&) { ++released; }, rig.view);
+            rig.context, "確 認", 100, 300, 80, 29, [&](const engine::TouchEvent&) { ++released; }, rig.view);
         const engine::DisplayObject face = button.child(0);
         const auto label = rig.driver.topmostVisibleText("確 認");
         ASSERT_TRUE(label);
@@ -155,8 +154,8 @@ TEST(Btn1, ColoursInBothThemesAndWhilePressed) {
 TEST(Buttons, HeightFollowsSWidthDoesNot) {
     Rig rig;
     rig.useHalfHeightScale();
-    auto themed = app::btn1(rig.runtime(), rig.state, "A", 160, 200, 80, 30, {}, rig.view);
-    auto coloured = app::btnColor(rig.runtime(), "B", 160, 300, 90, 40, 1, 0, 0, {}, rig.view);
+    auto themed = app::btn1(rig.context, "A", 160, 200, 80, 30, {}, rig.view);
+    auto coloured = app::btnColor(rig.context, "B", 160, 300, 90, 40, 1, 0, 0, {}, rig.view);
     EXPECT_DOUBLE_EQ(rig.driver.describe(themed.child(0)).width, 80);
     EXPECT_DOUBLE_EQ(rig.driver.describe(themed.child(0)).height, 15);
     EXPECT_DOUBLE_EQ(rig.driver.describe(coloured.child(0)).width, 90);
@@ -168,8 +167,8 @@ TEST(BtnColor, CallersColourDarkensWhilePressedLabelStaysWhite) {
     Rig rig;
     int released = 0;
     auto button = app::btnColor(
-        rig.runtime(), "送出", 160, 240, 100, 40, 0.5, 0.25, 1,
-        [&](const engine::TouchEvent&) { ++released; }, rig.view);
+        rig.context, "送出", 160, 240, 100, 40, 0.5, 0.25, 1, [&](const engine::TouchEvent&) { ++released; },
+        rig.view);
     const engine::DisplayObject face = button.child(0);
     expectColor(face.fillColor(), {0.5, 0.25, 1, 1});
     rig.press(160, 240);
