@@ -1,0 +1,85 @@
+#include "data/EmbeddedFiles.h"
+#include "engine/TableStore.h"
+
+#include <gtest/gtest.h>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+// Checks the shipped bank texts as data, before any loader reads them: a broken text would
+// otherwise only show as a bank without papers.
+namespace {
+
+using engine::Json;
+
+// Option letters stop at M: N, Q and R already name the id, the question and the answer.
+const char* const kTextFields[] = {"QQ", "Q", "A", "B", "C", "D", "E",  "F",   "G",
+                                   "H",  "I", "J", "K", "L", "M", "RR", "Link"};
+
+Json decoded(const data::EmbeddedFile& file) {
+    return Json::parse(file.text, nullptr, /*allow_exceptions=*/false);
+}
+
+// The years of a text in the order their blocks appear.
+std::vector<int> yearBlocks(const Json& records) {
+    std::vector<int> years;
+    for (const Json& record : records) {
+        int year = record.value("Z", 0);
+        if (years.empty() || years.back() != year)
+            years.push_back(year);
+    }
+    return years;
+}
+
+TEST(BankTexts, EveryTextIsAnArrayOfWellFormedRecords) {
+    ASSERT_FALSE(data::embeddedFiles().empty());
+    for (const data::EmbeddedFile& file : data::embeddedFiles()) {
+        SCOPED_TRACE(std::string(file.name));
+        Json records = decoded(file);
+        ASSERT_TRUE(records.is_array());
+        ASSERT_FALSE(records.empty());
+        for (std::size_t i = 0; i < records.size(); ++i) {
+            SCOPED_TRACE("record " + std::to_string(i));
+            const Json& record = records[i];
+            ASSERT_TRUE(record.is_object());
+            ASSERT_TRUE(record.contains("Z") && record["Z"].is_number_integer());
+            EXPECT_GE(record["Z"].get<int>(), 100);
+            EXPECT_LE(record["Z"].get<int>(), 999);
+            ASSERT_TRUE(record.contains("N"));
+            const Json& id = record["N"];
+            EXPECT_TRUE((id.is_number_integer() && id.get<int>() > 0) ||
+                        (id.is_string() && !id.get<std::string>().empty()));
+            ASSERT_TRUE(record.contains("Type") && record["Type"].is_number_integer());
+            ASSERT_TRUE(record.contains("R") && record["R"].is_string());
+            for (const char* field : kTextFields) {
+                if (record.contains(field)) {
+                    EXPECT_TRUE(record[field].is_string()) << field;
+                }
+            }
+        }
+    }
+}
+
+TEST(BankTexts, YearsStandInBlocksNewestFirst) {
+    for (const data::EmbeddedFile& file : data::embeddedFiles()) {
+        SCOPED_TRACE(std::string(file.name));
+        std::vector<int> years = yearBlocks(decoded(file));
+        for (std::size_t i = 1; i < years.size(); ++i)
+            EXPECT_LT(years[i], years[i - 1]) << "block " << i;
+    }
+}
+
+TEST(BankTexts, IdsDoNotRepeatWithinAYear) {
+    for (const data::EmbeddedFile& file : data::embeddedFiles()) {
+        SCOPED_TRACE(std::string(file.name));
+        std::map<int, std::set<std::string>> seen;
+        for (const Json& record : decoded(file)) {
+            std::string id = record["N"].dump();
+            EXPECT_TRUE(seen[record.value("Z", 0)].insert(id).second)
+                << "year " << record.value("Z", 0) << " id " << id;
+        }
+    }
+}
+
+} // namespace
