@@ -1,0 +1,9 @@
+#include "engine/Runtime.h"
+
+namespace engine {
+
+Runtime::Runtime(const Host& host, Clock& clock, Console& console)
+    : host_(host), clock_(clock), console_(console), loop_(clock), timers_(loop_), transitions_(loop_),
+      display_(host), touch_(loop_, display_), scenes_(loop_, display_, transitions_) {}
+
+} // namespace engine

@@ -1,0 +1,141 @@
+#include "engine/display/Node.h"
+
+#include "engine/Host.h"
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+ListenerId nextListenerIdFor(const Node& node) {
+    ListenerId highest = 0;
+    for (const auto& [id, listener] : node.touchListeners) {
+        highest = std::max(highest, id);
+    }
+    for (const auto& [id, listener] : node.tapListeners) {
+        highest = std::max(highest, id);
+    }
+    return highest + 1;
+}
+} // namespace
+
+Affine Node::localTransform() const {
+    return Affine::of(state.x, state.y, state.rotation, state.xScale, state.yScale);
+}
+
+Bounds Node::ownBounds() const {
+    Bounds box;
+    switch (state.kind) {
+    case Kind::group:
+        return box;
+    case Kind::line:
+        for (const Point& p : state.points) {
+            box.add(p);
+        }
+        return box;
+    case Kind::circle: {
+        const double r = state.radius;
+        box.add(Point{-r, -r});
+        box.add(Point{r, r});
+        return box;
+    }
+    default: {
+        const double left = -state.anchorX * state.width;
+        const double top = -state.anchorY * state.height;
+        box.add(Point{left, top});
+        box.add(Point{left + state.width, top + state.height});
+        return box;
+    }
+    }
+}
+
+void Node::measure() {
+    if (state.kind != Kind::text) {
+        return;
+    }
+    const auto shared = context.lock();
+    if (!shared) {
+        return;
+    }
+    const TextSize size =
+        shared->host.measureText(state.text, FontSpec{state.fontName, state.fontSize}, state.wrapWidth);
+    state.width = state.wrapWidth > 0 ? state.wrapWidth : size.width;
+    state.height = size.height;
+}
+
+std::shared_ptr<Node> makeNode(Kind kind, const std::shared_ptr<DisplayContext>& context) {
+    auto node = std::make_shared<Node>();
+    node->state.kind = kind;
+    node->context = context;
+    if (kind == Kind::group) {
+        node->state.anchorX = 0;
+        node->state.anchorY = 0;
+    }
+    if (kind == Kind::line) {
+        node->state.strokeWidth = 1;
+        node->state.anchorX = 0;
+        node->state.anchorY = 0;
+    }
+    return node;
+}
+
+void removeNode(const std::shared_ptr<Node>& node) {
+    if (!node || node->removed) {
+        return;
+    }
+    if (auto parent = node->parent.lock()) {
+        std::erase(parent->children, node);
+    }
+    // Iterative, so a deep tree cannot overflow the stack.
+    std::vector<std::shared_ptr<Node>> pending{node};
+    while (!pending.empty()) {
+        auto current = std::move(pending.back());
+        pending.pop_back();
+        current->removed = true;
+        current->touchListeners.clear();
+        current->tapListeners.clear();
+        current->customProperties.clear();
+        for (auto& child : current->children) {
+            pending.push_back(child);
+        }
+        current->children.clear();
+        current->parent.reset();
+    }
+}
+
+void insertNode(const std::shared_ptr<Node>& parent, std::size_t index, const std::shared_ptr<Node>& child) {
+    if (!parent || !child || child->removed || parent == child) {
+        return;
+    }
+    // Refuse to put a group inside itself.
+    for (auto up = parent; up; up = up->parent.lock()) {
+        if (up == child) {
+            return;
+        }
+    }
+    if (auto old = child->parent.lock()) {
+        std::erase(old->children, child);
+    }
+    if (parent->removed) {
+        child->parent.reset();
+        removeNode(child);
+        return;
+    }
+    child->parent = parent;
+    const std::size_t at = std::min(index, parent->children.size());
+    parent->children.insert(parent->children.begin() + static_cast<std::ptrdiff_t>(at), child);
+}
+
+ListenerId addTouch(Node& node, TouchListener listener) {
+    const ListenerId id = nextListenerIdFor(node);
+    node.touchListeners.emplace_back(id, std::move(listener));
+    return id;
+}
+
+ListenerId addTap(Node& node, TapListener listener) {
+    const ListenerId id = nextListenerIdFor(node);
+    node.tapListeners.emplace_back(id, std::move(listener));
+    return id;
+}
+
+} // namespace engine

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/display/DisplayObject.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class Host;
+
+// What the objects of one display share: the host that measures their text.
+struct DisplayContext {
+    const Host& host;
+};
+
+struct CustomProperty {
+    std::function<double()> get;
+    std::function<void(double)> set;
+};
+
+// One object of the tree. Only the handles and the engine's own dispatch touch it.
+struct Node {
+    NodeState state;
+    std::weak_ptr<Node> parent;
+    std::vector<std::shared_ptr<Node>> children;
+    bool removed = false;
+    std::weak_ptr<DisplayContext> context;
+    std::vector<std::pair<ListenerId, TouchListener>> touchListeners;
+    std::vector<std::pair<ListenerId, TapListener>> tapListeners;
+    std::map<std::string, CustomProperty, std::less<>> customProperties;
+
+    // The map from this node's own coordinates to its parent's.
+    Affine localTransform() const;
+    // Its own box in its own coordinates (groups have none).
+    Bounds ownBounds() const;
+    // Re-measures text through the host, when the host is still there.
+    void measure();
+};
+
+// Detaches a node from its parent and makes it and everything inside inert.
+void removeNode(const std::shared_ptr<Node>& node);
+std::shared_ptr<Node> makeNode(Kind kind, const std::shared_ptr<DisplayContext>& context);
+// Appends (or places) a child; a child inserted into a removed group is removed at once.
+void insertNode(const std::shared_ptr<Node>& parent, std::size_t index, const std::shared_ptr<Node>& child);
+ListenerId addTouch(Node& node, TouchListener listener);
+ListenerId addTap(Node& node, TapListener listener);
+
+} // namespace engine

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "engine/Runtime.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace testhost {
+
+// A drawn object as a user sees it, in content coordinates.
+struct FoundObject {
+    engine::DisplayObject object;
+    std::string text; // for text objects
+    double x = 0;     // centre of its box
+    double y = 0;
+    double width = 0;
+    double height = 0;
+    engine::Color fill;
+    double alpha = 1;    // its own alpha times its groups'
+    bool visible = true; // it and its groups visible, alpha above 0, not masked out
+};
+
+// Drives the app as a user would, speaking only to the engine, so that the test host and the
+// desktop host's script runner share it. Taps take no time; drags and holds advance the clock.
+class Driver {
+  public:
+    explicit Driver(engine::Runtime& runtime) : runtime_(runtime) {}
+
+    // Taps the topmost visible text object showing exactly this text; false when none.
+    bool tap(std::string_view text);
+    bool tap(const engine::DisplayObject& object);
+    void tapAt(double x, double y);
+    void pressAndHold(double x, double y, double ms);
+    bool pressAndHold(std::string_view text, double ms);
+    // Moves in even steps (at least one) over the time, then lifts the finger.
+    void drag(double x1, double y1, double x2, double y2, double ms, int steps = 10);
+    // A key press: "down" then "up"; true when the "up" was consumed.
+    bool pressKey(std::string_view keyName);
+
+    void advance(double ms) { runtime_.loop().advance(ms); }
+    void runUntilIdle() { runtime_.loop().runUntilIdle(); }
+
+    // Texts of the visible text objects, in drawing order (bottom first).
+    std::vector<std::string> visibleTexts() const;
+    // Every object (drawn or not) showing exactly this text, in drawing order.
+    std::vector<FoundObject> findText(std::string_view text) const;
+    std::optional<FoundObject> topmostVisibleText(std::string_view text) const;
+    std::vector<FoundObject> findId(std::string_view id) const;
+    FoundObject describe(const engine::DisplayObject& object) const;
+
+    std::optional<std::string> currentScene() const { return runtime_.scenes().currentName(); }
+    std::vector<std::string> existingScenes() const { return runtime_.scenes().existingScenes(); }
+
+  private:
+    template <typename Match> std::vector<FoundObject> collect(Match match) const;
+
+    engine::Runtime& runtime_;
+    int nextTouchId_ = 1;
+};
+
+} // namespace testhost
