@@ -73,7 +73,7 @@ void setText(QuestionRecord& question, std::string_view name, const QuestionReco
 } // namespace
 
 void borrowExplanations(const QuestionList& quiz, std::span<const QuestionList* const> lenders,
-                        const PrintLine& print) {
+                        const engine::Console& console) {
     // Only lenders whose question text matches a borrower's are keyed in full; the rest are
     // passed over on a hash of that text, which keeps the pass cheap over a whole bank.
     std::vector<std::string> borrowerKeys(quiz.size());
@@ -106,7 +106,7 @@ void borrowExplanations(const QuestionList& quiz, std::span<const QuestionList* 
                 continue;
             setText(q, "Link", p->Link);
             setText(q, "From", p->N);
-            print(q.N.value_or("") + " - " + p->N.value_or(""));
+            console.print(q.N.value_or("") + " - " + p->N.value_or(""));
         }
     }
 }

@@ -165,7 +165,8 @@ QuizStart startQuiz(const QuizChoice& choice, AppState& state, const QuizService
 
     if (randomQuiz && quiz.size() > count)
         quiz.resize(count);
-    if (choice.filter == QuizFilter::none && !isEdition(state, Edition::Veltrano) && state.select0 != kTestSubject)
+    if (choice.filter == QuizFilter::none && !isEdition(state, Edition::Veltrano) &&
+        state.select0 != kTestSubject)
         moveMultipleAnswersLast(quiz);
     quiz = orderByRank(quiz);
     for (const auto& question : quiz)

@@ -8,11 +8,11 @@ namespace {
 
 struct Borrowing : ::testing::Test {
     std::vector<std::string> printed;
-    app::PrintLine print = [this](std::string_view line) { printed.emplace_back(line); };
+    engine::Console console{[this](std::string_view line) { printed.emplace_back(line); }};
 
     void borrow(const app::QuestionList& quiz, std::initializer_list<const app::QuestionList*> papers) {
         std::vector<const app::QuestionList*> lenders(papers);
-        app::borrowExplanations(quiz, lenders, print);
+        app::borrowExplanations(quiz, lenders, console);
     }
 };
 

@@ -38,11 +38,17 @@ TEST(PassageBlocks, KeepsRunsOnOnePassageTogether) {
         const char* passages;
         const char* blocks;
     } cases[] = {
-        {"XXYY", "12|34"}, {"_X_", "12|3"},      {"XXY", "123"}, // the last question's own passage joins the
-                                                                 // block before it
+        {"XXYY", "12|34"},
+        {"_X_", "12|3"},
+        {"XXY", "123"}, // the last question's own passage joins the
+                        // block before it
         {"XYZ", "123"}, // passages no neighbour shares join the block in progress
         {"--", "1|2"},  // no passage: each stands alone
-        {"__X", "1|23"},   {"XX-YY", "12|3|45"}, {"XXYXX", "123|45"}, {"X", "1"}, {"", ""},
+        {"__X", "1|23"},
+        {"XX-YY", "12|3|45"},
+        {"XXYXX", "123|45"},
+        {"X", "1"},
+        {"", ""},
     };
     for (const auto& c : cases)
         EXPECT_EQ(layout(app::passageBlocks(withPassages(c.passages))), c.blocks) << c.passages;
