@@ -23,7 +23,7 @@ template <typename Take> void forNormalisedBytes(std::string_view text, bool que
         if (questionText) {
             if (c == '\n')
                 continue;
-            if (text.compare(i, kIdeographicSpace.size(), kIdeographicSpace) == 0) {
+            if (c == kIdeographicSpace[0] && text.substr(i, 3) == kIdeographicSpace) {
                 i += kIdeographicSpace.size() - 1;
                 continue;
             }

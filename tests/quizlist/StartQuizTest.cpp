@@ -1,11 +1,13 @@
 #include "app/quizlist/startQuiz.h"
 
 #include "app/StoredKeys.h"
+#include "app/lib/modifiedFile.h"
 #include "engine/KeyStore.h"
 #include "engine/TableStore.h"
 #include "quizlist/Questions.h"
 #include "support/TempFolder.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <set>
 
@@ -218,6 +220,135 @@ TEST_F(StartQuiz, FiltersAndHiddenQuestions) {
     }
     // The caller's lists keep every question.
     EXPECT_EQ(paperLists[0].size(), 4u);
+}
+
+TEST_F(StartQuiz, BuiltInCorrectionsThenCleanUpThenDownloadedOnes) {
+    addPaper("112", questions({
+                        R"({"N":"society_112_46","QQ":"short","Q":"x^2\n","A":" A ","B":5,"R":"A"})",
+                        R"({"N":"s2","QQ":"\tm^2 ","Q":"q","A":"a","R":"B"})",
+                        R"({"N":"s3","Q":"q","A":"a","R":"C","SE":"1"})",
+                        R"({"N":"s4","Q":"q","R":"D"})",
+                    }));
+    tables.writeTableFile(Json::parse(R"({"s2":{"SE":5,"A":"^3 kept"},"s3":"junk","s4":{"R":"#","Q":7},
+                                          "coop":{"QQ":"not a question"}})"),
+                          "downloadedQuestions.json");
+    auto quiz = start(1);
+    ASSERT_EQ(idsOf(quiz.quizArray), (std::vector<std::string>{"society_112_46", "s2", "s3"}));
+    const auto& first = *quiz.quizArray[0];
+    EXPECT_EQ(first.QQ, *app::modifiedFile::mainInfo()["society_112_46"]["QQ"].get_ptr<const std::string*>());
+    EXPECT_EQ(first.Q, "x²\n");
+    EXPECT_EQ(first.A, "A");
+    EXPECT_EQ(first.toJson()["B"], "5"); // shown, and kept, as text
+    const auto& second = *quiz.quizArray[1];
+    EXPECT_EQ(second.QQ, "\tm² ");
+    EXPECT_EQ(second.A, "^3 kept"); // downloaded texts are shown as they come
+    EXPECT_EQ(second.rank(), 5);    // and a downloaded rank reorders nothing
+}
+
+TEST_F(StartQuiz, DownloadedCorrectionsAreReadOncePerRun) {
+    addPaper("113", numberedQuestions("a", 2));
+    EXPECT_EQ(start(1).quizArray.size(), 2u);
+    tables.writeTableFile(Json::parse(R"({"a1":{"R":"#"}})"), "downloadedQuestions.json");
+    EXPECT_EQ(start(1).quizArray.size(), 2u); // the file was missing at the run's first build
+    state.downloadedQuestions.reset();        // the next launch
+    EXPECT_EQ(idsOf(start(1).quizArray), (std::vector<std::string>{"a2"}));
+
+    // A file of the wrong shape counts as no corrections.
+    for (const char* text : {"[1,2]", "\"#\"", "{broken"}) {
+        documents.write("downloadedQuestions.json", text);
+        state.downloadedQuestions.reset();
+        paperLists[0] = numberedQuestions("a", 2); // the paper list loads fresh records each visit
+        EXPECT_EQ(start(1).quizArray.size(), 2u) << text;
+    }
+}
+
+TEST_F(StartQuiz, EverythingMarkedByDownloadGivesTheEmptyResult) {
+    addPaper("113", numberedQuestions("a", 2));
+    tables.writeTableFile(Json::parse(R"({"a1":1,"a2":1})"), "pastExam.json");
+    tables.writeTableFile(Json::parse(R"({"a1":{"R":"#"},"a2":{"R":"#"}})"), "downloadedQuestions.json");
+    EXPECT_TRUE(start(1, QuizFilter::hearts).empty());
+}
+
+TEST_F(StartQuiz, AddedExplanationsFile) {
+    addPaper("113", numberedQuestions("a", 2));
+    // Missing: created empty.
+    start(1);
+    EXPECT_EQ(tables.readTableFile("addDetailText.json"), Json::object());
+
+    tables.writeTableFile(Json::parse(R"({"a2":{"Link":"typed"}})"), "addDetailText.json");
+    EXPECT_EQ(start(1).quizArray[1]->Link, "typed");
+
+    // What the user had under that name is kept aside, never replaced by the empty table.
+    for (const char* text : {"{\"a1\":{\"Link\":", "[{\"Link\":\"x\"}]"}) {
+        documents.remove("addDetailText.json.bad");
+        documents.write("addDetailText.json", text);
+        start(1);
+        EXPECT_EQ(documents.read("addDetailText.json.bad"), text);
+        EXPECT_EQ(tables.readTableFile("addDetailText.json"), Json::object());
+    }
+}
+
+TEST_F(StartQuiz, BorrowedExplanationsComeFromThePapersAsFiltered) {
+    const char* same = R"("Q":"same","A":"a","B":"b","C":"c","R":"A")";
+    auto record = [&](const char* id, const char* link) {
+        std::string json = std::string("{\"N\":\"") + id + "\"," + same;
+        if (link)
+            json += std::string(",\"Link\":\"") + link + "\"";
+        return question((json + "}").c_str());
+    };
+    addPaper("113", {record("p1", "from paper 1")});
+    addPaper("112", {record("q1", nullptr), record("q2", "left out by the filter")});
+    tables.writeTableFile(Json::parse(R"({"q1":1})"), "pastExam.json");
+    auto quiz = start(2, QuizFilter::hearts);
+    ASSERT_EQ(quiz.quizArray.size(), 1u);
+    EXPECT_EQ(quiz.quizArray[0]->Link, "from paper 1");
+    EXPECT_EQ(quiz.quizArray[0]->From, "p1");
+    EXPECT_EQ(printed, (std::vector<std::string>{"q1 - p1"}));
+}
+
+TEST_F(StartQuiz, CustomBanksDropQuestionsWithEmptyParts) {
+    state.select0 = "自訂題庫";
+    addPaper("mine", questions({
+                         R"({"N":"c1","Q":"q","A":"a","B":"b","C":"c","D":"","R":"A"})",
+                         R"({"N":"c2","Q":"q","A":"a","B":"b","C":"c","R":"A"})",
+                         R"({"N":"c3","Q":"q","A":"a","B":"b","C":"c","D":"d","R":""})",
+                         R"({"N":"c4","Q":"q","A":" ","B":"b","C":"c","D":"d","R":"B"})",
+                     }));
+    // An option of one space is cleaned to nothing first.
+    EXPECT_EQ(idsOf(start(1).quizArray), (std::vector<std::string>{"c2"}));
+}
+
+TEST_F(StartQuiz, MockTestDrawsTenOfEachPaper) {
+    state.editionRecord.input_appTitle = "Fandoral";
+    state.editionRecord.financialMode = false;
+    keyStore.writeKey(app::keys::kSettingQuizNumber, "10");
+    addPaper("1", numberedQuestions("a", 7));
+    addPaper("2", numberedQuestions("b", 25));
+    auto quiz = start(0);
+    EXPECT_EQ(quiz.select2, "模擬測驗");
+    auto ids = idsOf(quiz.quizArray);
+    ASSERT_EQ(ids.size(), 17u); // the count never limits a mock test
+    EXPECT_EQ(std::count_if(ids.begin(), ids.end(), [](const auto& id) { return id[0] == 'a'; }), 7);
+    EXPECT_EQ(std::set<std::string>(ids.begin(), ids.end()).size(), 17u);
+}
+
+TEST_F(StartQuiz, OtherEditionsPutMultipleAnswersLastWithinARank) {
+    state.editionRecord.input_appTitle = "Brantoly";
+    auto paper = questions({
+        R"({"N":"m1","Q":"q","R":"AB"})",
+        R"({"N":"s1","Q":"q","R":"A"})",
+        R"({"N":"m2","Q":"q","R":"CD"})",
+        R"({"N":"w1","Q":"q"})",
+        R"({"N":"r1","Q":"q","R":"ABC","SE":"0"})",
+        R"({"N":"late","Q":"q","R":"A","SE":2})",
+    });
+    addPaper("1", paper);
+    EXPECT_EQ(idsOf(start(1).quizArray), (std::vector<std::string>{"s1", "w1", "m1", "m2", "r1", "late"}));
+    tables.writeTableFile(Json::parse(R"({"m1":1,"s1":1,"m2":1})"), "pastExam.json");
+    EXPECT_EQ(idsOf(start(1, QuizFilter::hearts).quizArray), (std::vector<std::string>{"m1", "s1", "m2"}));
+    // This edition keeps the bank's order.
+    state.editionRecord.input_appTitle = "Veltrano";
+    EXPECT_EQ(idsOf(start(1).quizArray), (std::vector<std::string>{"m1", "s1", "m2", "w1", "r1", "late"}));
 }
 
 TEST_F(StartQuiz, RowsThatNameNoPaperGiveNothing) {
