@@ -1,7 +1,7 @@
+#include "engine/TableStore.h"
+
 #include <benchmark/benchmark.h>
 #include <filesystem>
-
-#include "engine/TableStore.h"
 
 namespace {
 

@@ -46,4 +46,8 @@ struct EditionRecord {
     std::string input_detailSource;                  // platform the explanation videos come from
 };
 
+// The record of an edition as this build fills it. Other editions share this edition's values
+// but for their title.
+EditionRecord editionRecordOf(Edition edition);
+
 } // namespace app

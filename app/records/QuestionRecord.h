@@ -20,23 +20,23 @@ struct QuestionRecord {
     static constexpr char kFirstOption = 'A';
     static constexpr char kLastOption = 'S';
 
-    Text N;  // question id: key of stars, hearts, notes, corrections; base name of pictures
-    Text QQ; // shared passage shown above the question
-    Text Q;  // question text
+    Text N{};  // question id: key of stars, hearts, notes, corrections; base name of pictures
+    Text QQ{}; // shared passage shown above the question
+    Text Q{};  // question text
     // Options. The quiz shows the letters from A up to the first absent one (at most M); option
     // banks reach S. N, Q and R are not options: those letters are the id, question and answer.
-    Text A, B, C, D, E, F, G, H, I, J, K, L, M, O, P, S;
-    Text R;                  // answer letters; "" a written answer; "#" never played
-    Text RR;                 // model answer of a written question
-    Text Link;               // explanation text or address
-    Text SE;                 // order rank, a number kept as its text (see rank())
-    Text EN;                 // "1" shows the question in English mode
-    Text Y;                  // user bank id or share code
-    Text From;               // id of the question whose explanation was copied here
-    Text fileName;           // title of a user bank, on its first record
-    Text subject;            // JSON key "科目": subject label of other editions
-    std::optional<int> Z;    // exam year
-    std::optional<int> Type; // kind of question inside a subject's text
+    Text A{}, B{}, C{}, D{}, E{}, F{}, G{}, H{}, I{}, J{}, K{}, L{}, M{}, O{}, P{}, S{};
+    Text R{};                  // answer letters; "" a written answer; "#" never played
+    Text RR{};                 // model answer of a written question
+    Text Link{};               // explanation text or address
+    Text SE{};                 // order rank, a number kept as its text (see rank())
+    Text EN{};                 // "1" shows the question in English mode
+    Text Y{};                  // user bank id or share code
+    Text From{};               // id of the question whose explanation was copied here
+    Text fileName{};           // title of a user bank, on its first record
+    Text subject{};            // JSON key "科目": subject label of other editions
+    std::optional<int> Z{};    // exam year
+    std::optional<int> Type{}; // kind of question inside a subject's text
 
     engine::Json extra; // null, or an object of the fields kept as they came
 

@@ -101,10 +101,9 @@ RequestId CurlHttpClient::start(HttpRequest request, std::string fileName, Reply
     transfer->onReply = std::move(onReply);
     transfer->fileName = std::move(fileName);
     transfer->onEvent = std::move(onEvent);
-    transfer->easy = curl_easy_init();
     if (transfer->onEvent && !DocumentsFolder::isSafeName(transfer->fileName)) {
         transfer->failure = HttpReply{true, 0, "refused file name: " + transfer->fileName};
-    } else if (!multi_ || !transfer->easy ||
+    } else if (!multi_ || !(transfer->easy = curl_easy_init()) ||
                !configure(transfer->easy, request, transfer->requestBody, transfer->headers,
                           transfer->errorText, transfer->received)) {
         transfer->failure = HttpReply{true, 0, "could not start a request to " + request.url};

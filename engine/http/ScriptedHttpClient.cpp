@@ -65,6 +65,18 @@ void ScriptedHttpClient::cancel(RequestId id) {
     std::erase_if(pending_, [id](const Pending& pending) { return pending.id == id; });
 }
 
+std::optional<long long> ScriptedHttpClient::nextDueMs() const {
+    std::optional<long long> earliest;
+    for (const Pending& pending : pending_) {
+        // A "began" still to be told is due at once.
+        long long due =
+            pending.onEvent && !pending.beganSent ? std::min(pending.dueMs, nowMs_()) : pending.dueMs;
+        if (!earliest || due < *earliest)
+            earliest = due;
+    }
+    return earliest;
+}
+
 void ScriptedHttpClient::pump() {
     // Requests made by the callbacks below wait for the next pump, so a callback that asks
     // again cannot keep this one running forever.

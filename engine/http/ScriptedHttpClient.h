@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,8 @@ class ScriptedHttpClient : public HttpClient {
     void cancel(RequestId id) override;
     void pump() override;
     bool busy() const override { return !pending_.empty(); }
+    // The clock time at which the next reply falls due, so a virtual clock can stop there.
+    std::optional<long long> nextDueMs() const;
 
   private:
     struct Pending {

@@ -70,6 +70,37 @@ TEST(BankTexts, YearsStandInBlocksNewestFirst) {
     }
 }
 
+TEST(BankTexts, EachTextHoldsItsYears) {
+    // The loader joins a subject's texts by name and relies on each one holding exactly these years.
+    const std::map<std::string, std::vector<int>> expected = {
+        {"chinese_earlier.json", {111, 110, 109}},
+        {"chinese_112.json", {112}},
+        {"chinese_113.json", {113}},
+        {"english_all.json", {113, 112, 111, 110, 109}},
+        {"english_cloze.json", {113, 112, 111, 110, 109}},
+        {"mathA_earlier.json", {111, 110, 109}},
+        {"mathA_112.json", {112}},
+        {"mathA_113.json", {113}},
+        {"mathB_111.json", {111}},
+        {"mathB_112.json", {112}},
+        {"mathB_113.json", {113}},
+        {"society_earlier.json", {110, 109}},
+        {"society_111.json", {111}},
+        {"society_112.json", {112}},
+        {"society_113.json", {113}},
+        {"science_earlier.json", {110, 109}},
+        {"science_111.json", {111}},
+        {"science_112.json", {112}},
+        {"science_113.json", {113}},
+    };
+    for (const auto& [name, years] : expected) {
+        SCOPED_TRACE(name);
+        std::optional<std::string_view> text = data::embeddedFile(name);
+        ASSERT_TRUE(text.has_value());
+        EXPECT_EQ(yearBlocks(Json::parse(*text, nullptr, false)), years);
+    }
+}
+
 TEST(BankTexts, IdsDoNotRepeatWithinAYear) {
     for (const data::EmbeddedFile& file : data::embeddedFiles()) {
         SCOPED_TRACE(std::string(file.name));

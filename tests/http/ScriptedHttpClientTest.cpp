@@ -32,8 +32,10 @@ TEST_F(ScriptedHttpClientTest, RepliesArriveInDueOrderOnTheGivenClock) {
     client.request({"GET", "http://bank/down"}, record);
     client.request({"GET", "http://bank/unscripted"}, record);
 
+    EXPECT_EQ(client.nextDueMs(), 1000);
     client.pump();
     EXPECT_EQ(arrived.size(), 1u) << "an address without a reply fails at once";
+    EXPECT_EQ(client.nextDueMs(), 1050);
     EXPECT_TRUE(arrived[0].ends_with("!0"));
     now += 99;
     client.pump();
@@ -46,6 +48,7 @@ TEST_F(ScriptedHttpClientTest, RepliesArriveInDueOrderOnTheGivenClock) {
     client.pump();
     EXPECT_EQ(arrived, (std::vector<std::string>{arrived[0], "connection refused!0", "fast201", "slow200"}));
     EXPECT_FALSE(client.busy());
+    EXPECT_FALSE(client.nextDueMs());
 }
 
 TEST_F(ScriptedHttpClientTest, DelayBeyondTheTimeOutIsAnErrorAtTheTimeOut) {

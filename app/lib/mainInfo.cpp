@@ -1,0 +1,16 @@
+#include "app/StoredKeys.h"
+#include "app/lib/inputData.h"
+
+namespace app {
+
+void mainInfo(AppState& state, const engine::KeyStore& keys, Edition edition) {
+    state.editionRecord = editionRecordOf(edition);
+    // Option shuffling starts off until the home scene has been built once.
+    if (keys.readNumber(keys::kOpenTimes) == 0)
+        keys.writeKey(keys::kSettingRandomAnswer, 1);
+    // A first run's subject is the edition title, which sends the home scene on to the picker.
+    if (keys.readNumber(keys::kSelect0) == 0)
+        keys.writeKey(keys::kSelect0, state.editionRecord.input_appTitle);
+}
+
+} // namespace app

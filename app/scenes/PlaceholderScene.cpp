@@ -1,0 +1,19 @@
+#include "app/scenes/PlaceholderScene.h"
+
+namespace app {
+
+void PlaceholderScene::show(engine::ScenePhase phase) {
+    auto& scenes = context_.runtime.scenes();
+    if (phase == engine::ScenePhase::will) {
+        engine::TextOptions options;
+        options.text = name_;
+        options.x = context_.config.content.centreX;
+        options.y = context_.config.content.height / 2;
+        context_.runtime.display().newText(view(), options);
+    } else if (auto previous = scenes.previousName()) {
+        // Only one scene lives at a time.
+        scenes.removeScene(*previous);
+    }
+}
+
+} // namespace app
