@@ -1,5 +1,6 @@
 #include "app/quizlist/QuestionCorrections.h"
 
+#include "app/quizlist/EntriesById.h"
 #include "app/records/QuestionFields.h"
 #include "engine/KeyStore.h"
 
@@ -26,20 +27,14 @@ void setRank(QuestionRecord& question, const engine::Json& value) {
     }
 }
 
-const engine::Json* entryFor(const engine::Json& table, const QuestionRecord& question) {
-    if (!question.N)
-        return nullptr;
-    auto found = table.find(*question.N);
-    return found == table.end() ? nullptr : &*found;
-}
-
 template <typename Apply>
 void forEachEntry(const engine::Json& table, std::span<const QuestionList* const> lists, Apply apply) {
-    if (!table.is_object() || table.empty())
+    const EntriesById entries(table);
+    if (entries.empty())
         return;
     for (const auto* list : lists)
         for (const auto& question : *list)
-            if (const auto* entry = entryFor(table, *question); entry && entry->is_object())
+            if (const auto* entry = entries.find(question->N); entry && entry->is_object())
                 apply(*question, *entry);
 }
 

@@ -1,26 +1,18 @@
 #include "app/quizlist/QuizFilter.h"
 
+#include "app/quizlist/EntriesById.h"
 #include "app/quizlist/orderByRank.h"
 #include "engine/KeyStore.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 namespace app {
 
 namespace {
 
-const engine::Json* entryOf(const engine::Json& table, const QuestionRecord& question) {
-    if (!question.N || !table.is_object())
-        return nullptr;
-    auto found = table.find(*question.N);
-    if (found == table.end() || found->is_null())
-        return nullptr;
-    return &*found;
-}
-
 // Stars as stored; a value that is no number counts as none rather than stopping the quiz.
-double starsOf(const engine::Json& saveProgress, const QuestionRecord& question) {
-    const auto* entry = entryOf(saveProgress, question);
+double starsOf(const engine::Json* entry) {
     if (!entry)
         return 0;
     if (entry->is_number())
@@ -30,30 +22,33 @@ double starsOf(const engine::Json& saveProgress, const QuestionRecord& question)
     return 0;
 }
 
-bool passes(QuizFilter filter, const QuestionMarks& marks, const QuestionRecord& question) {
+const engine::Json& tableOf(QuizFilter filter, const QuestionMarks& marks) {
+    switch (filter) {
+    case QuizFilter::hearts:
+        return marks.pastExam;
+    case QuizFilter::notes:
+        return marks.notebook;
+    default:
+        return marks.saveProgress;
+    }
+}
+
+bool passes(QuizFilter filter, const engine::Json* entry) {
     switch (filter) {
     case QuizFilter::none:
         return true;
-    case QuizFilter::hearts: {
-        const auto* heart = entryOf(marks.pastExam, question);
-        return heart && heart->is_number() && heart->get<double>() == 1;
-    }
+    case QuizFilter::hearts:
+        return entry && entry->is_number() && entry->get<double>() == 1;
     case QuizFilter::notes:
-        return entryOf(marks.notebook, question) != nullptr;
+        return entry != nullptr;
     case QuizFilter::starsUpTo0:
-        return entryOf(marks.saveProgress, question) == nullptr;
+        return entry == nullptr;
     case QuizFilter::starsUpTo2:
-        return starsOf(marks.saveProgress, question) <= 2;
+        return starsOf(entry) <= 2;
     case QuizFilter::starsUpTo4:
-        return starsOf(marks.saveProgress, question) <= 4;
+        return starsOf(entry) <= 4;
     }
     return true;
-}
-
-bool isHidden(const engine::Json& notebook, const QuestionRecord& question) {
-    const auto* note = entryOf(notebook, question);
-    return note && note->is_string() &&
-           note->get_ref<const std::string&>().find(kHiddenMarker) != std::string::npos;
 }
 
 } // namespace
@@ -61,17 +56,27 @@ bool isHidden(const engine::Json& notebook, const QuestionRecord& question) {
 void applyQuizFilter(QuestionList& list, QuizFilter filter, const QuestionMarks& marks) {
     if (filter == QuizFilter::none)
         return;
-    std::erase_if(list, [&](const auto& question) { return !passes(filter, marks, *question); });
+    const EntriesById entries(tableOf(filter, marks));
+    std::erase_if(list, [&](const auto& question) { return !passes(filter, entries.find(question->N)); });
 }
 
 void applyHiddenQuestions(QuestionList& list, QuizFilter filter, const engine::Json& notebook) {
+    std::unordered_set<std::string_view> hidden;
+    if (notebook.is_object())
+        for (const auto& [id, note] : notebook.items())
+            if (note.is_string() &&
+                note.get_ref<const std::string&>().find(kHiddenMarker) != std::string::npos)
+                hidden.insert(id);
+    if (hidden.empty())
+        return;
+    auto isHidden = [&](const auto& question) { return question->N && hidden.contains(*question->N); };
     if (filter == QuizFilter::hearts || filter == QuizFilter::notes) {
         for (const auto& question : list)
-            if (isHidden(notebook, *question))
+            if (isHidden(question))
                 question->setRank(kLastRank);
         return;
     }
-    std::erase_if(list, [&](const auto& question) { return isHidden(notebook, *question); });
+    std::erase_if(list, isHidden);
 }
 
 } // namespace app

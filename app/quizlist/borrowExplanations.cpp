@@ -32,10 +32,16 @@ template <typename Take> void forNormalisedBytes(std::string_view text, bool que
     }
 }
 
-std::uint64_t questionTextHash(std::string_view text) {
+// The answer and the first option, spacing removed: cheap to hash, and enough to pass over most
+// lenders without keying them in full.
+std::uint64_t fingerprint(const QuestionRecord& question) {
     std::uint64_t hash = 1469598103934665603ull;
-    forNormalisedBytes(text, true,
-                       [&](char c) { hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull; });
+    auto take = [&](char c) { hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull; };
+    forNormalisedBytes(*question.A, false, take);
+    take('\xFF'); // never a byte of UTF-8 text
+    if (question.R)
+        for (char c : *question.R)
+            take(c);
     return hash;
 }
 
@@ -74,8 +80,8 @@ void setText(QuestionRecord& question, std::string_view name, const QuestionReco
 
 void borrowExplanations(const QuestionList& quiz, std::span<const QuestionList* const> lenders,
                         const engine::Console& console) {
-    // Only lenders whose question text matches a borrower's are keyed in full; the rest are
-    // passed over on a hash of that text, which keeps the pass cheap over a whole bank.
+    // Only lenders whose fingerprint matches a borrower's are keyed in full, which keeps the pass
+    // cheap over a whole bank.
     std::vector<std::string> borrowerKeys(quiz.size());
     std::unordered_set<std::uint64_t> borrowerHashes;
     for (std::size_t i = 0; i < quiz.size(); ++i) {
@@ -83,7 +89,7 @@ void borrowExplanations(const QuestionList& quiz, std::span<const QuestionList* 
         if (!comparable(q) || q.Q->empty())
             continue;
         borrowerKeys[i] = identityKey(q);
-        borrowerHashes.insert(questionTextHash(*q.Q));
+        borrowerHashes.insert(fingerprint(q));
     }
     if (borrowerHashes.empty())
         return;
@@ -91,7 +97,7 @@ void borrowExplanations(const QuestionList& quiz, std::span<const QuestionList* 
     std::unordered_map<std::string, std::vector<QuestionRecord*>> lendersByKey;
     for (const auto* list : lenders)
         for (const auto& p : *list)
-            if (comparable(*p) && borrowerHashes.contains(questionTextHash(*p->Q)))
+            if (comparable(*p) && borrowerHashes.contains(fingerprint(*p)))
                 lendersByKey[identityKey(*p)].push_back(p.get());
 
     for (std::size_t i = 0; i < quiz.size(); ++i) {

@@ -47,7 +47,8 @@ constexpr std::array<Follower, 10> kSubscriptDigits{{
 constexpr std::array<Follower, 2> kSubscriptPlus{{{"+", "₊"}, {"＋", "₊"}}};
 constexpr std::array<Follower, 3> kSubscriptMinus{{{"-", "₋"}, {"−", "₋"}, {"－", "₋"}}};
 
-// Applied one after the other, each over the whole text, so "10^-^3" ends as "10⁻³".
+// The rules in their order. No follower is a marker and no replacement holds one, so one pass
+// that tries them at each marker equals running them one after the other ("10^-^3" → "10⁻³").
 constexpr std::array<MarkerRule, 7> kMarkerRules{{
     {'^', kSuperscriptDigits},
     {'^', kSuperscriptPlus},
@@ -74,13 +75,21 @@ const Follower* followerAt(std::string_view rest, std::span<const Follower> foll
     return nullptr;
 }
 
-std::string applyMarkerRule(const std::string& text, const MarkerRule& rule) {
+const Follower* markerMatch(char marker, std::string_view rest) {
+    for (const auto& rule : kMarkerRules)
+        if (rule.marker == marker)
+            if (const auto* follower = followerAt(rest, rule.followers))
+                return follower;
+    return nullptr;
+}
+
+std::string replaceMarkers(const std::string& text) {
     std::string result;
     result.reserve(text.size() + 8);
     std::string_view rest(text);
     while (!rest.empty()) {
-        if (rest.front() == rule.marker) {
-            if (const auto* follower = followerAt(rest.substr(1), rule.followers)) {
+        if (rest.front() == '^' || rest.front() == '&') {
+            if (const auto* follower = markerMatch(rest.front(), rest.substr(1))) {
                 result += follower->replacement;
                 rest.remove_prefix(1 + follower->text.size());
                 continue;
@@ -127,8 +136,7 @@ std::string cleanText(std::string_view input, bool keepSpacing, bool keepTrailin
     if (text.empty())
         return text;
     if (text.find_first_of("^&") != std::string::npos)
-        for (const auto& rule : kMarkerRules)
-            text = applyMarkerRule(text, rule);
+        text = replaceMarkers(text);
     // Every private numeral starts with the bytes EE 84.
     if (text.find("\xEE\x84") != std::string::npos)
         text = replacePrivateNumerals(text);

@@ -53,12 +53,20 @@ QuestionList allPapers(const std::vector<QuestionList>& paperLists) {
     return list;
 }
 
-QuestionMarks readMarks(const engine::TableStore& tables) {
+// Only the tables this quiz needs; the notes always, for the hidden questions.
+QuestionMarks readMarks(const engine::TableStore& tables, QuizFilter filter) {
     auto objectOf = [&](std::string_view name) {
         auto table = tables.readTableFile(name);
         return (table && table->is_object()) ? std::move(*table) : engine::Json::object();
     };
-    return {objectOf(keys::kPastExamFile), objectOf(keys::kNotebookFile), objectOf(keys::kSaveProgressFile)};
+    QuestionMarks marks;
+    marks.notebook = objectOf(keys::kNotebookFile);
+    if (filter == QuizFilter::hearts)
+        marks.pastExam = objectOf(keys::kPastExamFile);
+    if (filter == QuizFilter::starsUpTo0 || filter == QuizFilter::starsUpTo2 ||
+        filter == QuizFilter::starsUpTo4)
+        marks.saveProgress = objectOf(keys::kSaveProgressFile);
+    return marks;
 }
 
 // "0" (never set), and anything that is no count of at least one, counts as 80.
@@ -142,7 +150,7 @@ QuizStart startQuiz(const QuizChoice& choice, AppState& state, const QuizService
     start.select2 = quizLabel(choice.row, choice.visiblePapers, state);
     const bool randomQuiz = start.select2 == kRandomQuizLabel;
 
-    auto marks = readMarks(tables);
+    auto marks = readMarks(tables, choice.filter);
     auto& filtered = choice.row > 0 ? chosenPaper : quiz;
     applyQuizFilter(filtered, choice.filter, marks);
     applyHiddenQuestions(filtered, choice.filter, marks.notebook);
@@ -153,7 +161,7 @@ QuizStart startQuiz(const QuizChoice& choice, AppState& state, const QuizService
     if (keyStore.readNumber(keys::kSettingRandom) == 0.0 || randomQuiz) {
         auto blocks = passageBlocks(quiz);
         engine::shuffleTable(blocks, services.random);
-        quiz = joinBlocks(blocks, randomQuiz ? std::optional(count) : std::nullopt);
+        quiz = joinBlocks(quiz, blocks, randomQuiz ? std::optional(count) : std::nullopt);
     }
 
     std::vector<const QuestionList*> lenders;

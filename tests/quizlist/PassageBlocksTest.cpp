@@ -22,13 +22,13 @@ app::QuestionList withPassages(const std::string& passages) {
 }
 
 // The blocks written as ids, "|" between blocks.
-std::string layout(const std::vector<app::QuestionList>& blocks) {
+std::string layout(const app::QuestionList& list) {
     std::string text;
-    for (const auto& block : blocks) {
+    for (const auto& block : app::passageBlocks(list)) {
         if (!text.empty())
             text += '|';
-        for (const auto& record : block)
-            text += *record->N;
+        for (std::size_t i = block.first; i < block.first + block.size; ++i)
+            text += *list[i]->N;
     }
     return text;
 }
@@ -51,15 +51,18 @@ TEST(PassageBlocks, KeepsRunsOnOnePassageTogether) {
         {"", ""},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(layout(app::passageBlocks(withPassages(c.passages))), c.blocks) << c.passages;
+        EXPECT_EQ(layout(withPassages(c.passages)), c.blocks) << c.passages;
 }
 
 TEST(PassageBlocks, JoinStopsAfterTheBlockThatPassesTheLimit) {
-    auto blocks = app::passageBlocks(withPassages("AAABBBCCC"));
-    EXPECT_EQ(app::joinBlocks(blocks, 6).size(), 9u); // reaching the limit is not passing it
-    EXPECT_EQ(app::joinBlocks(blocks, 5).size(), 6u);
-    EXPECT_EQ(app::joinBlocks(blocks, 0).size(), 3u);
-    EXPECT_EQ(app::joinBlocks(blocks, std::nullopt).size(), 9u);
+    auto list = withPassages("AAABBBCCC");
+    auto blocks = app::passageBlocks(list);
+    std::swap(blocks[0], blocks[2]);
+    EXPECT_EQ(idsOf(app::joinBlocks(list, blocks, std::nullopt)),
+              (std::vector<std::string>{"7", "8", "9", "4", "5", "6", "1", "2", "3"}));
+    EXPECT_EQ(app::joinBlocks(list, blocks, 6).size(), 9u); // reaching the limit is not passing it
+    EXPECT_EQ(app::joinBlocks(list, blocks, 5).size(), 6u);
+    EXPECT_EQ(app::joinBlocks(list, blocks, 0).size(), 3u);
 }
 
 } // namespace
