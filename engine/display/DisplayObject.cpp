@@ -79,105 +79,105 @@ double DisplayObject::height() const {
     return state().height;
 }
 
-void DisplayObject::setId(std::string id) {
+void DisplayObject::setId(std::string id) const {
     if (Node* n = live()) {
         n->state.id = std::move(id);
     }
 }
 
-void DisplayObject::setX(double value) {
+void DisplayObject::setX(double value) const {
     setProperty("x", value);
 }
-void DisplayObject::setY(double value) {
+void DisplayObject::setY(double value) const {
     setProperty("y", value);
 }
-void DisplayObject::setPosition(double x, double y) {
+void DisplayObject::setPosition(double x, double y) const {
     setX(x);
     setY(y);
 }
-void DisplayObject::setWidth(double value) {
+void DisplayObject::setWidth(double value) const {
     setProperty("width", value);
 }
-void DisplayObject::setHeight(double value) {
+void DisplayObject::setHeight(double value) const {
     setProperty("height", value);
 }
-void DisplayObject::setSize(double width, double height) {
+void DisplayObject::setSize(double width, double height) const {
     setWidth(width);
     setHeight(height);
 }
-void DisplayObject::setAnchor(double x, double y) {
+void DisplayObject::setAnchor(double x, double y) const {
     setAnchorX(x);
     setAnchorY(y);
 }
-void DisplayObject::setAnchorX(double value) {
+void DisplayObject::setAnchorX(double value) const {
     setProperty("anchorX", value);
 }
-void DisplayObject::setAnchorY(double value) {
+void DisplayObject::setAnchorY(double value) const {
     setProperty("anchorY", value);
 }
-void DisplayObject::setXScale(double value) {
+void DisplayObject::setXScale(double value) const {
     setProperty("xScale", value);
 }
-void DisplayObject::setYScale(double value) {
+void DisplayObject::setYScale(double value) const {
     setProperty("yScale", value);
 }
-void DisplayObject::setScale(double x, double y) {
+void DisplayObject::setScale(double x, double y) const {
     setXScale(x);
     setYScale(y);
 }
-void DisplayObject::scale(double x, double y) {
+void DisplayObject::scale(double x, double y) const {
     setScale(xScale() * x, yScale() * y);
 }
-void DisplayObject::setRotation(double degrees) {
+void DisplayObject::setRotation(double degrees) const {
     setProperty("rotation", degrees);
 }
 void DisplayObject::setAlpha(double value) {
     setProperty("alpha", value);
 }
 
-void DisplayObject::setVisible(bool value) {
+void DisplayObject::setVisible(bool value) const {
     if (Node* n = live()) {
         n->state.isVisible = value;
     }
 }
 
-void DisplayObject::setHitTestable(bool value) {
+void DisplayObject::setHitTestable(bool value) const {
     if (Node* n = live()) {
         n->state.isHitTestable = value;
     }
 }
 
-void DisplayObject::setFillColor(Color color) {
+void DisplayObject::setFillColor(Color color) const {
     if (Node* n = live()) {
         n->state.fill = color;
     }
 }
 
-void DisplayObject::setStrokeColor(Color color) {
+void DisplayObject::setStrokeColor(Color color) const {
     if (Node* n = live()) {
         n->state.stroke = color;
     }
 }
 
-void DisplayObject::setStrokeWidth(double value) {
+void DisplayObject::setStrokeWidth(double value) const {
     setProperty("strokeWidth", value);
 }
 
-void DisplayObject::setEffect(FillEffect effect, double blurSize) {
+void DisplayObject::setEffect(FillEffect effect, double blurSize) const {
     if (Node* n = live()) {
         n->state.effect = effect;
         n->state.blurSize = effect == FillEffect::blur ? blurSize : 0;
     }
 }
 
-void DisplayObject::setCornerRadius(double value) {
+void DisplayObject::setCornerRadius(double value) const {
     setProperty("cornerRadius", value);
 }
-void DisplayObject::setRadius(double value) {
+void DisplayObject::setRadius(double value) const {
     setProperty("radius", value);
 }
 
-void DisplayObject::setVertexOffset(int corner, double dx, double dy) {
+void DisplayObject::setVertexOffset(int corner, double dx, double dy) const {
     Node* n = live();
     if (n == nullptr || n->state.kind != Kind::rect || corner < 0 || corner > 3) {
         return;
@@ -185,24 +185,24 @@ void DisplayObject::setVertexOffset(int corner, double dx, double dy) {
     n->state.vertexOffsets[static_cast<std::size_t>(corner)] = {dx, dy};
 }
 
-void DisplayObject::setMask(MaskState mask) {
+void DisplayObject::setMask(MaskState mask) const {
     if (Node* n = live()) {
         n->state.mask = std::move(mask);
     }
 }
 
-void DisplayObject::clearMask() {
+void DisplayObject::clearMask() const {
     if (Node* n = live()) {
         n->state.mask.reset();
     }
 }
 
-void DisplayObject::setMaskPosition(double x, double y) {
+void DisplayObject::setMaskPosition(double x, double y) const {
     setProperty("maskX", x);
     setProperty("maskY", y);
 }
 
-void DisplayObject::setMaskScale(double x, double y) {
+void DisplayObject::setMaskScale(double x, double y) const {
     setProperty("maskScaleX", x);
     setProperty("maskScaleY", y);
 }
@@ -256,7 +256,7 @@ std::optional<double> DisplayObject::property(std::string_view name) const {
     return std::nullopt;
 }
 
-bool DisplayObject::setProperty(std::string_view name, double value) {
+bool DisplayObject::setProperty(std::string_view name, double value) const {
     Node* n = live();
     if (n == nullptr) {
         return false;
@@ -310,14 +310,18 @@ bool DisplayObject::setProperty(std::string_view name, double value) {
         // Copy: the setter may redefine the property.
         auto setter = found->second.set;
         setter(value);
+        return true;
     } else {
         return false;
+    }
+    if (name != "alpha" && name != "strokeWidth" && name.substr(0, 4) != "mask") {
+        n->geometryChanged();
     }
     return true;
 }
 
 void DisplayObject::defineProperty(std::string name, std::function<double()> get,
-                                   std::function<void(double)> set) {
+                                   std::function<void(double)> set) const {
     if (Node* n = live()) {
         n->customProperties[std::move(name)] = {std::move(get), std::move(set)};
     }
@@ -330,11 +334,11 @@ Group DisplayObject::parent() const {
     return Group(node_->parent.lock());
 }
 
-void DisplayObject::removeSelf() {
+void DisplayObject::removeSelf() const {
     removeNode(node_);
 }
 
-void DisplayObject::toFront() {
+void DisplayObject::toFront() const {
     if (Node* n = live()) {
         if (auto up = n->parent.lock()) {
             insertNode(up, up->children.size(), node_);
@@ -342,7 +346,7 @@ void DisplayObject::toFront() {
     }
 }
 
-void DisplayObject::toBack() {
+void DisplayObject::toBack() const {
     if (Node* n = live()) {
         if (auto up = n->parent.lock()) {
             insertNode(up, 0, node_);
@@ -350,17 +354,17 @@ void DisplayObject::toBack() {
     }
 }
 
-ListenerId DisplayObject::addTouchListener(TouchListener listener) {
+ListenerId DisplayObject::addTouchListener(TouchListener listener) const {
     Node* n = live();
     return n == nullptr ? 0 : addTouch(*n, std::move(listener));
 }
 
-ListenerId DisplayObject::addTapListener(TapListener listener) {
+ListenerId DisplayObject::addTapListener(TapListener listener) const {
     Node* n = live();
     return n == nullptr ? 0 : addTap(*n, std::move(listener));
 }
 
-void DisplayObject::removeListener(ListenerId id) {
+void DisplayObject::removeListener(ListenerId id) const {
     if (Node* n = live()) {
         std::erase_if(n->touchListeners, [id](const auto& entry) { return entry.first == id; });
         std::erase_if(n->tapListeners, [id](const auto& entry) { return entry.first == id; });
@@ -412,11 +416,11 @@ Point DisplayObject::contentToLocal(Point content) const {
 Group::Group(std::shared_ptr<Node> node)
     : DisplayObject(node && node->state.kind == Kind::group ? std::move(node) : nullptr) {}
 
-void Group::insert(const DisplayObject& child) {
+void Group::insert(const DisplayObject& child) const {
     insert(std::numeric_limits<std::size_t>::max(), child);
 }
 
-void Group::insert(std::size_t index, const DisplayObject& child) {
+void Group::insert(std::size_t index, const DisplayObject& child) const {
     if (node_) {
         insertNode(node_, index, child.node());
     }
@@ -433,7 +437,7 @@ DisplayObject Group::child(std::size_t index) const {
     return DisplayObject(node_->children[index]);
 }
 
-void Group::removeChildren() {
+void Group::removeChildren() const {
     if (!live()) {
         return;
     }
@@ -445,25 +449,25 @@ void Group::removeChildren() {
 Text::Text(std::shared_ptr<Node> node)
     : DisplayObject(node && node->state.kind == Kind::text ? std::move(node) : nullptr) {}
 
-void Text::setText(std::string text) {
+void Text::setText(std::string text) const {
     if (Node* n = live()) {
         n->state.text = std::move(text);
         n->measure();
     }
 }
 
-void Text::setFontSize(double size) {
+void Text::setFontSize(double size) const {
     setProperty("fontSize", size);
 }
 
-void Text::setFont(std::string name) {
+void Text::setFont(std::string name) const {
     if (Node* n = live()) {
         n->state.fontName = std::move(name);
         n->measure();
     }
 }
 
-void Text::setAlign(TextAlign align) {
+void Text::setAlign(TextAlign align) const {
     if (Node* n = live()) {
         n->state.align = align;
     }
@@ -472,9 +476,10 @@ void Text::setAlign(TextAlign align) {
 Line::Line(std::shared_ptr<Node> node)
     : DisplayObject(node && node->state.kind == Kind::line ? std::move(node) : nullptr) {}
 
-void Line::append(double x, double y) {
+void Line::append(double x, double y) const {
     if (Node* n = live()) {
         n->state.points.push_back({x - n->state.x, y - n->state.y});
+        n->geometryChanged();
     }
 }
 

@@ -21,7 +21,8 @@ using TouchListener = std::function<bool(const TouchEvent&)>;
 using TapListener = std::function<bool(const TapEvent&)>;
 using ListenerId = int;
 
-// A handle to one drawn object. Handles share the object with the tree, so a handle kept in a
+// A handle to one drawn object, used like a pointer: its methods are const, and a const handle
+// still changes the object it names. Handles share the object with the tree, so a handle kept in a
 // callback stays valid after the object is removed: from then on the object is inert (setters
 // do nothing, getters give its last values) and it takes no touches. An empty handle (e.g. an
 // image whose file is missing) behaves the same way and tests false.
@@ -55,63 +56,65 @@ class DisplayObject {
     Color strokeColor() const { return state().stroke; }
     double strokeWidth() const { return state().strokeWidth; }
 
-    void setId(std::string id);
-    void setX(double value);
-    void setY(double value);
-    void setPosition(double x, double y);
+    void setId(std::string id) const;
+    void setX(double value) const;
+    void setY(double value) const;
+    void setPosition(double x, double y) const;
     // Rects, rounded rects and images; a circle takes half the width as its radius.
-    void setWidth(double value);
-    void setHeight(double value);
-    void setSize(double width, double height);
-    void setAnchor(double x, double y);
-    void setAnchorX(double value);
-    void setAnchorY(double value);
-    void setXScale(double value);
-    void setYScale(double value);
-    void setScale(double x, double y);
+    void setWidth(double value) const;
+    void setHeight(double value) const;
+    void setSize(double width, double height) const;
+    void setAnchor(double x, double y) const;
+    void setAnchorX(double value) const;
+    void setAnchorY(double value) const;
+    void setXScale(double value) const;
+    void setYScale(double value) const;
+    void setScale(double x, double y) const;
     // Scales by factors on top of the current scale.
-    void scale(double x, double y);
-    void setRotation(double degrees);
+    void scale(double x, double y) const;
+    void setRotation(double degrees) const;
     void setAlpha(double value); // kept within 0..1
-    void setVisible(bool value);
+    void setVisible(bool value) const;
     // Lets an invisible or fully transparent object take touches.
-    void setHitTestable(bool value);
+    void setHitTestable(bool value) const;
 
-    void setFillColor(Color color);
-    void setFillColor(double r, double g, double b, double a = 1) { setFillColor(Color{r, g, b, a}); }
-    void setStrokeColor(Color color);
-    void setStrokeColor(double r, double g, double b, double a = 1) { setStrokeColor(Color{r, g, b, a}); }
-    void setStrokeWidth(double value);
-    void setEffect(FillEffect effect, double blurSize = 0);
-    void setCornerRadius(double value);
-    void setRadius(double value);
+    void setFillColor(Color color) const;
+    void setFillColor(double r, double g, double b, double a = 1) const { setFillColor(Color{r, g, b, a}); }
+    void setStrokeColor(Color color) const;
+    void setStrokeColor(double r, double g, double b, double a = 1) const {
+        setStrokeColor(Color{r, g, b, a});
+    }
+    void setStrokeWidth(double value) const;
+    void setEffect(FillEffect effect, double blurSize = 0) const;
+    void setCornerRadius(double value) const;
+    void setRadius(double value) const;
     // Moves one corner of a rect's outline (0 top-left, 1 bottom-left, 2 bottom-right, 3 top-right).
-    void setVertexOffset(int corner, double dx, double dy);
+    void setVertexOffset(int corner, double dx, double dy) const;
 
-    void setMask(MaskState mask);
-    void clearMask();
-    void setMaskPosition(double x, double y);
-    void setMaskScale(double x, double y);
+    void setMask(MaskState mask) const;
+    void clearMask() const;
+    void setMaskPosition(double x, double y) const;
+    void setMaskScale(double x, double y) const;
 
     // Numeric properties by name, for transitions and scripts: "x", "y", "width", "height",
     // "anchorX", "anchorY", "xScale", "yScale", "rotation", "alpha", "radius", "cornerRadius",
     // "strokeWidth", "fontSize", "maskX", "maskY", "maskScaleX", "maskScaleY", and any that
     // defineProperty added. Nothing for an unknown name.
     std::optional<double> property(std::string_view name) const;
-    bool setProperty(std::string_view name, double value);
+    bool setProperty(std::string_view name, double value) const;
     // Lets a widget expose a number of its own (e.g. a scroll offset) to transitions.
-    void defineProperty(std::string name, std::function<double()> get, std::function<void(double)> set);
+    void defineProperty(std::string name, std::function<double()> get, std::function<void(double)> set) const;
 
     Group parent() const;
     // Removes the object, and for a group everything inside it, from the tree; all become inert
     // and drop their listeners, so callbacks that capture handles let go of them.
-    void removeSelf();
-    void toFront();
-    void toBack();
+    void removeSelf() const;
+    void toFront() const;
+    void toBack() const;
 
-    ListenerId addTouchListener(TouchListener listener);
-    ListenerId addTapListener(TapListener listener);
-    void removeListener(ListenerId id);
+    ListenerId addTouchListener(TouchListener listener) const;
+    ListenerId addTapListener(TapListener listener) const;
+    void removeListener(ListenerId id) const;
     bool hasTouchListeners() const;
     bool hasTapListeners() const;
 
@@ -140,13 +143,13 @@ class Group : public DisplayObject {
     explicit Group(std::shared_ptr<Node> node);
 
     // Moves the object to the top of this group (out of any group it was in).
-    void insert(const DisplayObject& child);
+    void insert(const DisplayObject& child) const;
     // Places it at the given position (0 is the bottom); past the end means the top.
-    void insert(std::size_t index, const DisplayObject& child);
+    void insert(std::size_t index, const DisplayObject& child) const;
     std::size_t numChildren() const;
     DisplayObject child(std::size_t index) const;
     // Removes everything inside, keeping the group.
-    void removeChildren();
+    void removeChildren() const;
 };
 
 // Text, one line or wrapped at a width; its size is measured by the host.
@@ -161,10 +164,10 @@ class Text : public DisplayObject {
     TextAlign align() const { return state().align; }
     double wrapWidth() const { return state().wrapWidth; }
 
-    void setText(std::string text);
-    void setFontSize(double size);
-    void setFont(std::string name);
-    void setAlign(TextAlign align);
+    void setText(std::string text) const;
+    void setFontSize(double size) const;
+    void setFont(std::string name) const;
+    void setAlign(TextAlign align) const;
 };
 
 // A polyline with a stroke.
@@ -174,7 +177,7 @@ class Line : public DisplayObject {
     explicit Line(std::shared_ptr<Node> node);
 
     // Adds a point in content units of the line's parent.
-    void append(double x, double y);
+    void append(double x, double y) const;
     const std::vector<Point>& points() const { return state().points; }
 };
 

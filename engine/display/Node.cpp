@@ -49,6 +49,37 @@ Bounds Node::ownBounds() const {
     }
 }
 
+const Bounds& Node::subtreeBounds() {
+    if (!boundsDirty) {
+        return subtreeBox;
+    }
+    Bounds box = ownBounds();
+    for (const auto& child : children) {
+        const Bounds& inner = child->subtreeBounds();
+        if (inner.empty) {
+            continue;
+        }
+        const Affine map = child->localTransform();
+        box.add(map.apply({inner.xMin, inner.yMin}));
+        box.add(map.apply({inner.xMax, inner.yMin}));
+        box.add(map.apply({inner.xMin, inner.yMax}));
+        box.add(map.apply({inner.xMax, inner.yMax}));
+    }
+    subtreeBox = box;
+    boundsDirty = false;
+    return subtreeBox;
+}
+
+void Node::geometryChanged() {
+    if (boundsDirty) {
+        return;
+    }
+    boundsDirty = true;
+    for (auto up = parent.lock(); up && !up->boundsDirty; up = up->parent.lock()) {
+        up->boundsDirty = true;
+    }
+}
+
 void Node::measure() {
     if (state.kind != Kind::text) {
         return;
@@ -61,6 +92,7 @@ void Node::measure() {
         shared->host.measureText(state.text, FontSpec{state.fontName, state.fontSize}, state.wrapWidth);
     state.width = state.wrapWidth > 0 ? state.wrapWidth : size.width;
     state.height = size.height;
+    geometryChanged();
 }
 
 std::shared_ptr<Node> makeNode(Kind kind, const std::shared_ptr<DisplayContext>& context) {
@@ -85,6 +117,7 @@ void removeNode(const std::shared_ptr<Node>& node) {
     }
     if (auto parent = node->parent.lock()) {
         std::erase(parent->children, node);
+        parent->geometryChanged();
     }
     // Iterative, so a deep tree cannot overflow the stack.
     std::vector<std::shared_ptr<Node>> pending{node};
@@ -115,6 +148,7 @@ void insertNode(const std::shared_ptr<Node>& parent, std::size_t index, const st
     }
     if (auto old = child->parent.lock()) {
         std::erase(old->children, child);
+        old->geometryChanged();
     }
     if (parent->removed) {
         child->parent.reset();
@@ -124,6 +158,7 @@ void insertNode(const std::shared_ptr<Node>& parent, std::size_t index, const st
     child->parent = parent;
     const std::size_t at = std::min(index, parent->children.size());
     parent->children.insert(parent->children.begin() + static_cast<std::ptrdiff_t>(at), child);
+    parent->geometryChanged();
 }
 
 ListenerId addTouch(Node& node, TouchListener listener) {

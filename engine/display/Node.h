@@ -24,10 +24,15 @@ struct CustomProperty {
 
 // One object of the tree. Only the handles and the engine's own dispatch touch it.
 struct Node {
-    NodeState state;
-    std::weak_ptr<Node> parent;
+    // Tree links first: hit testing walks them for every object.
     std::vector<std::shared_ptr<Node>> children;
     bool removed = false;
+    // The box of the node and everything inside, in its own coordinates; recomputed when dirty.
+    // A dirty node's groups are dirty too, so marking can stop at the first dirty one.
+    bool boundsDirty = true;
+    Bounds subtreeBox;
+    NodeState state;
+    std::weak_ptr<Node> parent;
     std::weak_ptr<DisplayContext> context;
     std::vector<std::pair<ListenerId, TouchListener>> touchListeners;
     std::vector<std::pair<ListenerId, TapListener>> tapListeners;
@@ -39,6 +44,9 @@ struct Node {
     Bounds ownBounds() const;
     // Re-measures text through the host, when the host is still there.
     void measure();
+    const Bounds& subtreeBounds();
+    // Call after anything that moves, resizes or reshapes the node or changes its children.
+    void geometryChanged();
 };
 
 // Detaches a node from its parent and makes it and everything inside inert.

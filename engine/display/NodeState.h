@@ -45,6 +45,8 @@ struct NodeState {
     double alpha = 1;
     bool isVisible = true;
     bool isHitTestable = false;
+    // Kept with the geometry: hit testing reads it for every object.
+    std::optional<MaskState> mask;
 
     Color fill; // also the tint of an image and the colour of text
     Color stroke{0, 0, 0, 1};
@@ -64,8 +66,6 @@ struct NodeState {
     double fontSize = 14;
     double wrapWidth = 0; // 0: one line (line breaks still start new lines)
     TextAlign align = TextAlign::left;
-
-    std::optional<MaskState> mask;
 };
 
 } // namespace engine

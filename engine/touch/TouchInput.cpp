@@ -54,7 +54,7 @@ bool collectHits(const std::shared_ptr<Node>& node, Point inParent, std::vector<
         return false;
     }
     const Point local = intoNode(s, inParent);
-    if (!insideMask(s, local)) {
+    if (!node->subtreeBounds().contains(local) || !insideMask(s, local)) {
         return false;
     }
     bool hit = false;

@@ -1,14 +1,13 @@
-#include <gtest/gtest.h>
+#include "engine/TableStore.h"
+#include "support/TempFolder.h"
 
 #include <chrono>
 #include <csignal>
+#include <gtest/gtest.h>
 #include <random>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
-
-#include "engine/TableStore.h"
-#include "support/TempFolder.h"
 
 namespace {
 

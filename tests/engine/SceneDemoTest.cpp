@@ -1,7 +1,7 @@
-#include <gtest/gtest.h>
-
 #include "hosts/test/Driver.h"
 #include "hosts/test/TestHost.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -40,8 +40,10 @@ TEST(SceneDemo, TwoScenesThroughTheDriver) {
     auto& runtime = rig.runtime;
     int homeBuilds = 0;
     int listBuilds = 0;
-    runtime.scenes().define("home", [&] { return std::make_unique<LabelScene>(runtime, "開始", "list", homeBuilds); });
-    runtime.scenes().define("list", [&] { return std::make_unique<LabelScene>(runtime, "返回", "home", listBuilds); });
+    runtime.scenes().define(
+        "home", [&] { return std::make_unique<LabelScene>(runtime, "開始", "list", homeBuilds); });
+    runtime.scenes().define(
+        "list", [&] { return std::make_unique<LabelScene>(runtime, "返回", "home", listBuilds); });
     testhost::Driver driver(runtime);
 
     runtime.scenes().gotoScene("home");

@@ -1,8 +1,8 @@
-#include <gtest/gtest.h>
-
 #include "engine/KeyStore.h"
 #include "engine/TableStore.h"
 #include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -27,8 +27,9 @@ TEST_F(Stores, KeysStoreNumbersAsPlainDecimal) {
         double value;
         const char* text;
     };
-    for (Case c : {Case{1, "1"}, Case{0.95, "0.95"}, Case{20190603, "20190603"}, Case{1735689600, "1735689600"},
-                   Case{-3, "-3"}, Case{1.0 / 3, "0.33333333333333"}, Case{2.5e-7, "2.5e-07"}}) {
+    for (Case c :
+         {Case{1, "1"}, Case{0.95, "0.95"}, Case{20190603, "20190603"}, Case{1735689600, "1735689600"},
+          Case{-3, "-3"}, Case{1.0 / 3, "0.33333333333333"}, Case{2.5e-7, "2.5e-07"}}) {
         keys.writeKey("k", c.value);
         EXPECT_EQ(keys.readKey("k"), c.text) << c.value;
     }
@@ -43,8 +44,9 @@ TEST_F(Stores, TextThatIsNotANumberReadsAsNoNumber) {
         const char* text;
         std::optional<double> number;
     };
-    for (Case c : {Case{"國文", std::nullopt}, Case{"0", 0.0}, Case{" 12 ", 12.0}, Case{"1e3", 1000.0}, Case{"", {}},
-                   Case{".5", 0.5}, Case{"5.", 5.0}, Case{"0x10", {}}, Case{"1,000", {}}, Case{"-", {}}, Case{"1e", {}}}) {
+    for (Case c : {Case{"國文", std::nullopt}, Case{"0", 0.0}, Case{" 12 ", 12.0}, Case{"1e3", 1000.0},
+                   Case{"", {}}, Case{".5", 0.5}, Case{"5.", 5.0}, Case{"0x10", {}}, Case{"1,000", {}},
+                   Case{"-", {}}, Case{"1e", {}}}) {
         EXPECT_EQ(KeyStore::numberFromText(c.text), c.number) << c.text;
     }
     keys.writeKey("select0", "國文");
