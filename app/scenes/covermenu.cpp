@@ -3,6 +3,7 @@
 #include "app/StoredKeys.h"
 #include "app/Theme.h"
 #include "app/home/SubjectList.h"
+#include "app/lib/Theme.h"
 #include "app/lib/btn.h"
 #include "engine/widgets/TableView.h"
 
@@ -80,15 +81,17 @@ void Covermenu::build() {
     engine::RowOptions row;
     row.height = kRowHeight * s;
     row.rowColor = Color{1, 1, 1, 0};
-    row.rowColorOver = dark() ? Color::grey(0.5, 0.3) : Color{state.rgb1 * 0.8, state.rgb2 * 0.8, state.rgb3 * 0.8, 0.2};
+    row.rowColorOver =
+        dark() ? Color::grey(0.5, 0.3) : Color{state.rgb1 * 0.8, state.rgb2 * 0.8, state.rgb3 * 0.8, 0.2};
     row.lineColor = Color::grey(std::abs(1 - 1.15 * state.mainBgColor - 0.77));
     for (std::size_t i = 0; i < subjects_.size(); ++i)
         table.insertRow(row);
 
     // Drawn once here rather than with the row, which is drawn again each time it scrolls back.
     if (std::find(subjects_.begin(), subjects_.end(), stored_) != subjects_.end())
-        backBtn(context_, [this](const engine::TouchEvent&) { context_.runtime.scenes().gotoScene("level0"); },
-                view());
+        backBtn(
+            context_, [this](const engine::TouchEvent&) { context_.runtime.scenes().gotoScene("level0"); },
+            view());
 
     if (int row = storedSubjectRow(subjects_, stored_); row > kSubjectRowsInView)
         table.scrollToIndex(row, 10);

@@ -8,6 +8,7 @@
 #include "app/home/RatingPrompt.h"
 #include "app/home/StarProgress.h"
 #include "app/lib/BookList.h"
+#include "app/lib/Theme.h"
 #include "app/lib/alert.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/ScrollView.h"
@@ -53,7 +54,9 @@ class Level0 : public engine::Scene {
     bool dark() const { return isDarkTheme(context_.state.mainBgColor); }
     double s() const { return context_.s(); }
     // The grey of the card texts, readable on either theme.
-    Color textGrey(double alpha = 1) const { return Color::grey(std::abs(0.95 - context_.state.mainBgColor), alpha); }
+    Color textGrey(double alpha = 1) const {
+        return Color::grey(std::abs(0.95 - context_.state.mainBgColor), alpha);
+    }
 
     void build();
     void drawHeader(double headerHeight);
@@ -169,7 +172,9 @@ void Level0::drawSubjectButton(double titleY) {
     options.shape = engine::ButtonShape::rect;
     options.fillColor = themeColor(state, 0.01);
     options.fillColorOver = Color::grey(0.5, 0.5);
-    options.onRelease = [this](const engine::ButtonEvent&) { context_.runtime.scenes().gotoScene("covermenu"); };
+    options.onRelease = [this](const engine::ButtonEvent&) {
+        context_.runtime.scenes().gotoScene("covermenu");
+    };
     auto button = engine::newButton(context_.runtime, view(), options);
     // With one subject there is nothing to pick; alpha 0 takes no touch.
     if (state.editionRecord.input_titleText.size() < 2)
@@ -192,7 +197,9 @@ void Level0::drawSettingsButton(double titleY) {
     options.shape = engine::ButtonShape::rect;
     options.fillColor = themeColor(state, 0.01);
     options.fillColorOver = Color::grey(0.5, 0.3);
-    options.onRelease = [this](const engine::ButtonEvent&) { context_.runtime.scenes().gotoScene("setting"); };
+    options.onRelease = [this](const engine::ButtonEvent&) {
+        context_.runtime.scenes().gotoScene("setting");
+    };
     engine::newButton(context_.runtime, view(), options);
     icon.toFront();
 }
@@ -216,8 +223,9 @@ void Level0::drawCard(int index, const BankEntry& bank, const std::optional<std:
     const bool marked = lastBank && bank.C == *lastBank;
     if (marked) {
         card.setStrokeWidth(dark() ? 2 : 3);
-        card.setStrokeColor(dark() ? kDarkMarkColor
-                                   : Color{state.rgb1 * 0.4 + 0.6, state.rgb2 * 0.4 + 0.6, state.rgb3 * 0.4 + 0.6, 1});
+        card.setStrokeColor(
+            dark() ? kDarkMarkColor
+                   : Color{state.rgb1 * 0.4 + 0.6, state.rgb2 * 0.4 + 0.6, state.rgb3 * 0.4 + 0.6, 1});
     } else {
         card.setStrokeWidth(dark() ? 2 : 3);
         card.setStrokeColor(dark() ? kDarkCardColor : Color::grey(1));
@@ -306,11 +314,13 @@ void Level0::drawProgress(const BankEntry& bank, double y) {
     const int percent = bank.P ? starPercent(context_.tables.readTableFile(keys::starCountFile(*bank.P))) : 0;
 
     const double barHeight = 7 * s();
-    auto track = display.newRoundedRect(content, kTrackLeft + kTrackWidth / 2, y, kTrackWidth, barHeight, 3.5 * s());
+    auto track =
+        display.newRoundedRect(content, kTrackLeft + kTrackWidth / 2, y, kTrackWidth, barHeight, 3.5 * s());
     track.setFillColor(Color::grey(dark() ? 0.96 : 0.89));
 
     if (int covered = barPercent(percent); covered > 0) {
-        auto bar = display.newRoundedRect(content, kTrackLeft, y, kTrackWidth * covered / 100, barHeight, 3.5 * s());
+        auto bar =
+            display.newRoundedRect(content, kTrackLeft, y, kTrackWidth * covered / 100, barHeight, 3.5 * s());
         bar.setAnchorX(0);
         bar.setX(kTrackLeft);
         Color colour{state.rgb1 * 0.58 + 0.42, state.rgb2 * 0.58 + 0.42, state.rgb3 * 0.58 + 0.42, 1};
