@@ -219,17 +219,16 @@ void Level0::drawCard(int index, const BankEntry& bank, const std::optional<std:
 
     auto card = display.newRoundedRect(content, 160, y, kCardWidth, height, 14);
     const Color cardColor = dark() ? kDarkCardColor : Color::grey(state.mainBgColor);
+    card.setId("card");
     card.setFillColor(cardColor);
+    // The bank last chosen gets a light ring of the theme colour; the others a ring of their own colour.
     const bool marked = lastBank && bank.C == *lastBank;
-    if (marked) {
-        card.setStrokeWidth(dark() ? 2 : 3);
-        card.setStrokeColor(
-            dark() ? kDarkMarkColor
-                   : Color{state.rgb1 * 0.4 + 0.6, state.rgb2 * 0.4 + 0.6, state.rgb3 * 0.4 + 0.6, 1});
-    } else {
-        card.setStrokeWidth(dark() ? 2 : 3);
-        card.setStrokeColor(dark() ? kDarkCardColor : Color::grey(1));
-    }
+    const Color lightTheme{state.rgb1 * 0.4 + 0.6, state.rgb2 * 0.4 + 0.6, state.rgb3 * 0.4 + 0.6, 1};
+    card.setStrokeWidth(dark() ? 2 : 3);
+    if (dark())
+        card.setStrokeColor(marked ? kDarkMarkColor : kDarkCardColor);
+    else
+        card.setStrokeColor(marked ? lightTheme : Color::grey(1));
 
     engine::ButtonOptions touch;
     touch.id = std::to_string(index);
@@ -321,6 +320,7 @@ void Level0::drawProgress(const BankEntry& bank, double y) {
     if (int covered = barPercent(percent); covered > 0) {
         auto bar =
             display.newRoundedRect(content, kTrackLeft, y, kTrackWidth * covered / 100, barHeight, 3.5 * s());
+        bar.setId("progress");
         bar.setAnchorX(0);
         bar.setX(kTrackLeft);
         Color colour{state.rgb1 * 0.58 + 0.42, state.rgb2 * 0.58 + 0.42, state.rgb3 * 0.58 + 0.42, 1};
