@@ -12,7 +12,8 @@ void PlaceholderScene::show(engine::ScenePhase phase) {
             addTopBar(context_, "", 160, view());
             backBtn(
                 context_,
-                [this](const engine::TouchEvent&) { context_.runtime.scenes().gotoScene(*backTo_); }, view());
+                [this](const engine::ButtonEvent&) { context_.runtime.scenes().gotoScene(*backTo_); },
+                view());
         }
         engine::TextOptions options;
         options.text = name_;

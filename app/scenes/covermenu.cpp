@@ -90,7 +90,7 @@ void Covermenu::build() {
     // Drawn once here rather than with the row, which is drawn again each time it scrolls back.
     if (std::find(subjects_.begin(), subjects_.end(), stored_) != subjects_.end())
         backBtn(
-            context_, [this](const engine::TouchEvent&) { context_.runtime.scenes().gotoScene("level0"); },
+            context_, [this](const engine::ButtonEvent&) { context_.runtime.scenes().gotoScene("level0"); },
             view());
 
     if (int row = storedSubjectRow(subjects_, stored_); row > kSubjectRowsInView)
