@@ -5,6 +5,7 @@
 #include "app/records/PaperEntry.h"
 #include "app/records/QuestionRecord.h"
 #include "engine/TableStore.h"
+#include "engine/display/DisplayObject.h"
 
 #include <optional>
 #include <string>
@@ -63,6 +64,9 @@ struct AppState {
     std::string sumRightNum;          // stored right answers at launch (nothing reads this copy)
     std::string sumAllNum;            // stored answers at launch (nothing reads this copy)
     bool isNetWorkConnection = false; // true from the 400 ms start-up step on
+
+    // Module state of lib/alert: the last hint bubble drawn (empty when none), kept across scenes.
+    engine::Group lastHintBubble;
 };
 
 } // namespace app

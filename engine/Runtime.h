@@ -5,6 +5,11 @@
 #include "engine/Host.h"
 #include "engine/Random.h"
 #include "engine/display/Display.h"
+#include "engine/native/Alerts.h"
+#include "engine/native/Audio.h"
+#include "engine/native/Clipboard.h"
+#include "engine/native/NativeControls.h"
+#include "engine/native/SystemUi.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Clock.h"
 #include "engine/time/EventLoop.h"
@@ -35,6 +40,11 @@ class Runtime {
     SceneManager& scenes() { return scenes_; }
     AppEvents& appEvents() { return appEvents_; }
     Random& random() { return random_; }
+    NativeControls& native() { return native_; }
+    Alerts& alerts() { return alerts_; }
+    SystemUi& system() { return system_; }
+    Clipboard& clipboard() { return clipboard_; }
+    Audio& audio() { return audio_; }
 
   private:
     const Host& host_;
@@ -48,6 +58,11 @@ class Runtime {
     SceneManager scenes_;
     AppEvents appEvents_;
     Random random_;
+    NativeControls native_;
+    Alerts alerts_;
+    SystemUi system_;
+    Clipboard clipboard_;
+    Audio audio_;
 };
 
 } // namespace engine

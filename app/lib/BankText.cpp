@@ -169,7 +169,7 @@ bool readRecord(od::object& object, PendingRecord& record) {
                 continue;
             }
         }
-        // A key seen again replaces the earlier value, as in any JSON reader.
+        // Kept as it came, like any field of no known name.
         if (!keepExtra(record, key, value))
             return false;
     }

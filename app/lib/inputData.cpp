@@ -73,12 +73,15 @@ void keepOnly(QuestionList& list, const Predicate& keep) {
     std::erase_if(list, [&](const auto& record) { return !keep(*record); });
 }
 
-// The bank's kind of question; an unknown bank name keeps every record.
-void keepBank(QuestionList& list, const std::string& bank,
-              std::initializer_list<std::pair<std::string_view, Predicate>> banks) {
-    for (const auto& [name, keep] : banks)
+using BankKinds = std::initializer_list<std::pair<std::string_view, std::initializer_list<int>>>;
+
+// Keeps the kinds of question of the bank; an unknown bank name keeps every record.
+void keepBank(QuestionList& list, const std::string& bank, BankKinds banks) {
+    for (const auto& [name, types] : banks)
         if (bank == name)
-            return keepOnly(list, keep);
+            return keepOnly(list, [types](const Record& r) {
+                return std::any_of(types.begin(), types.end(), [&](int type) { return isType(r, type); });
+            });
 }
 
 // Written questions show no options.
@@ -93,26 +96,19 @@ void prefixIds(QuestionList& list, const std::function<std::string(const Record&
         record->N = prefixOf(*record) + yearText(*record) + "_" + record->N.value_or("");
 }
 
-std::string constantPrefix(const Record&, std::string_view prefix) {
-    return std::string(prefix);
-}
-
 QuestionList chineseList(const SubjectLoader& loader, const std::string& bank) {
     auto list = loader.decodeJoined({"chinese_earlier.json", "chinese_112.json", "chinese_113.json"});
     if (bank == "單選題")
         for (auto& record : list)
             if (isType(*record, 1))
                 record->E.reset();
-    keepBank(list, bank,
-             {{"單選題", [](const Record& r) { return isType(r, 1); }},
-              {"多選題", [](const Record& r) { return isType(r, 2); }},
-              {"混合題或非選擇題", [](const Record& r) { return isType(r, 3); }}});
+    keepBank(list, bank, {{"單選題", {1}}, {"多選題", {2}}, {"混合題或非選擇題", {3}}});
     if (bank == "混合題或非選擇題")
         for (auto& record : list)
             if (record->E && record->E->empty())
                 record->E.reset();
     dropOptionsOfWritten(list);
-    prefixIds(list, [](const Record& r) { return constantPrefix(r, "cn_"); });
+    prefixIds(list, [](const Record&) { return std::string("cn_"); });
     return list;
 }
 
@@ -161,11 +157,7 @@ QuestionList mathList(const SubjectLoader& loader, const std::string& subject, c
     bool isA = subject == "數學(A)";
     auto list = isA ? loader.decodeJoined({"mathA_earlier.json", "mathA_112.json", "mathA_113.json"})
                     : loader.decodeJoined({"mathB_111.json", "mathB_112.json", "mathB_113.json"});
-    keepBank(list, bank,
-             {{"單選題", [](const Record& r) { return isType(r, 1); }},
-              {"多選題", [](const Record& r) { return isType(r, 2); }},
-              {"選填題", [](const Record& r) { return isType(r, 3); }},
-              {"混合題或非選擇題", [](const Record& r) { return isType(r, 4); }}});
+    keepBank(list, bank, {{"單選題", {1}}, {"多選題", {2}}, {"選填題", {3}}, {"混合題或非選擇題", {4}}});
     prefixIds(list, [isA](const Record& r) {
         return std::string(!isA ? "mathB_" : isBelow111(r) ? "math_" : "mathA_");
     });
@@ -182,10 +174,8 @@ QuestionList societyList(const SubjectLoader& loader, const std::string& bank) {
         });
     for (auto& record : list)
         record->E.reset();
-    keepBank(list, bank,
-             {{"單選題", [](const Record& r) { return isType(r, 1); }},
-              {"混合題", [](const Record& r) { return isType(r, 2); }}});
-    prefixIds(list, [](const Record& r) { return constantPrefix(r, "society_"); });
+    keepBank(list, bank, {{"單選題", {1}}, {"混合題", {2}}});
+    prefixIds(list, [](const Record&) { return std::string("society_"); });
     dropOptionsOfWritten(list);
     return list;
 }
@@ -197,11 +187,8 @@ QuestionList scienceList(const SubjectLoader& loader, const std::string& bank) {
             if (isBelow111(r) && isType(r, 2))
                 r.Type = 1;
         });
-    keepBank(list, bank,
-             {{"選擇題", [](const Record& r) { return isType(r, 1); }},
-              {"多選題", [](const Record& r) { return isType(r, 2); }},
-              {"混合題或非選擇題", [](const Record& r) { return isType(r, 3) || isType(r, 4); }}});
-    prefixIds(list, [](const Record& r) { return constantPrefix(r, "science_"); });
+    keepBank(list, bank, {{"選擇題", {1}}, {"多選題", {2}}, {"混合題或非選擇題", {3, 4}}});
+    prefixIds(list, [](const Record&) { return std::string("science_"); });
     dropOptionsOfWritten(list);
     for (auto& record : list)
         if (record->F && record->F->empty())
@@ -268,10 +255,16 @@ PaperQuestions examinationQuestions(AppState& state, const engine::KeyStore& key
         const auto& record = list[i];
         if (i == 0 || record->Z != list[i - 1]->Z) {
             std::string year = yearText(*record);
-            console.print(std::to_string(state.ccc.size()) + "vvvv\t" + record->A.value_or(""));
-            state.ccc.push_back(PaperEntry{year + " 年考古題", state.select0, state.select1,
-                                           code + "_" + year, year + "年 ", std::nullopt, std::nullopt});
-            paper = &papers[code + "_" + year];
+            std::string key = code + "_" + year;
+            // A year met again (a text out of order) joins its paper rather than replacing it.
+            if (auto open = papers.find(key); open != papers.end()) {
+                paper = &open->second;
+            } else {
+                console.print(std::to_string(state.ccc.size()) + "vvvv\t" + record->A.value_or(""));
+                state.ccc.push_back(
+                    PaperEntry{year + " 年考古題", state.select0, state.select1, key, year + "年 ", {}, {}});
+                paper = &papers[key];
+            }
         }
         paper->push_back(record);
     }

@@ -50,6 +50,31 @@ class Driver {
     std::vector<FoundObject> findId(std::string_view id) const;
     FoundObject describe(const engine::DisplayObject& object) const;
 
+    // Native controls (DriverNative.cpp).
+    // The control with the keyboard focus, if any.
+    std::optional<engine::TextInput> focusedInput() const;
+    // Types into the focused control one character at a time: one "editing" per character.
+    // False when nothing has the focus or the control refuses a character.
+    bool type(std::string_view text);
+    // Deletes the last character of the focused control.
+    bool backspace();
+    // The return key of the focused field: "submitted".
+    bool submit();
+    std::vector<engine::TextInput> textInputs() const;
+    std::vector<engine::OpenAlert> alerts() const;
+    // Presses the button with this label on the newest open alert that has one (with a
+    // non-empty title: the newest such alert of that title).
+    bool answerAlert(std::string_view button);
+    bool answerAlert(std::string_view title, std::string_view button);
+    std::vector<engine::WebView> webViews() const;
+    const engine::ClipboardContent& clipboard() const { return runtime_.clipboard().content(); }
+    void setClipboard(engine::ClipboardContent content) { runtime_.clipboard().setContent(std::move(content)); }
+    const std::vector<std::string>& openedUrls() const { return runtime_.system().openedUrls(); }
+    const std::vector<engine::StoreRequest>& storeRequests() const { return runtime_.system().storeRequests(); }
+    bool activityIndicator() const { return runtime_.system().activityIndicator(); }
+    // Ends the newest playing sound of this file, naturally or not; false when none plays.
+    bool finishSound(std::string_view file, bool naturally);
+
     std::optional<std::string> currentScene() const { return runtime_.scenes().currentName(); }
     std::vector<std::string> existingScenes() const { return runtime_.scenes().existingScenes(); }
 

@@ -4,6 +4,7 @@
 #include "engine/Host.h"
 #include "engine/Runtime.h"
 #include "engine/time/Clock.h"
+#include "hosts/test/NativeSim.h"
 
 #include <filesystem>
 #include <map>
@@ -67,6 +68,8 @@ class TestEngine {
     // Console lines printed so far, in order.
     std::vector<std::string> lines;
     engine::Runtime runtime;
+    // The native side: web views' browsers, the clipboard's answers.
+    NativeSim native{runtime};
 };
 
 } // namespace testhost

@@ -282,6 +282,14 @@ TEST_F(ExaminationQuestions, BuildsOnePaperRowPerYear) {
     EXPECT_THAT(printed, ElementsAre("0vvvv\tfirst of 113", "1vvvv\tfirst of 112", "sssssssss10"));
 }
 
+TEST_F(ExaminationQuestions, AYearMetAgainJoinsItsPaper) {
+    texts["chinese_113.json"] = text({question(113, 1, 1), question(112, 1, 1), question(113, 2, 1)});
+    choose("國文", "單選題", "cn1");
+    auto papers = load();
+    EXPECT_THAT(paperKeys(), ElementsAre("cn1_113", "cn1_112"));
+    EXPECT_THAT(ids(papers), ElementsAre("cn_113_1", "cn_113_2", "cn_112_1"));
+}
+
 TEST_F(ExaminationQuestions, EveryCallGivesFreshRecords) {
     texts["chinese_113.json"] = text({question(113, 1, 1)});
     choose("國文", "單選題", "cn1");

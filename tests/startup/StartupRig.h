@@ -6,14 +6,17 @@
 #include "hosts/test/TestHost.h"
 #include "support/TempFolder.h"
 
-#include <memory>
+#include <filesystem>
 
-// A test host with a fresh documents folder and an app context over it. Set the host's screen,
-// platform and the config before starting up; the context reads them as it goes.
+// A test host with an app context over a documents folder: a fresh one, or the folder of an
+// earlier rig to launch again over the same store. Set the host's screen, platform, the config
+// and the platform controls before starting up.
 struct StartupRig {
+    explicit StartupRig(std::filesystem::path root = {}) : documents(root.empty() ? folder.path() : root) {}
+
     testhost::TestEngine engine;
     TempFolder folder;
-    engine::DocumentsFolder documents{folder.path()};
+    engine::DocumentsFolder documents;
     engine::ResourceFolder resources{folder.path() / "resources"};
     engine::KeyStore keys{documents};
     engine::TableStore tables{documents};
@@ -23,4 +26,7 @@ struct StartupRig {
     app::AppConfig config;
     app::AppContext context{engine.runtime, documents, keys, tables, resources, http, state, config};
     testhost::Driver driver{engine.runtime};
+
+    bool hasFile(std::string_view name) const { return documents.exists(name); }
+    std::string keyFile(std::string_view name) const { return documents.read(name).value_or("<missing>"); }
 };

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/Files.h"
+#include "engine/TableStore.h"
+
+#include <optional>
+
+namespace app {
+
+// The explanations typed into the desktop editor, an object by question id. When the file is
+// missing or holds no object, an empty table is written so a readable file exists from now on;
+// whatever the user had under that name is first kept aside as "<name>.bad", never overwritten.
+engine::Json readAddedExplanations(const engine::DocumentsFolder& documents);
+
+// The server's corrections, read from their file on the first call of a run and kept in `cache`
+// from then on; an empty object when the file is missing or holds no object.
+const engine::Json& downloadedCorrections(std::optional<engine::Json>& cache,
+                                          const engine::DocumentsFolder& documents);
+
+} // namespace app

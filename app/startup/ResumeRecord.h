@@ -1,0 +1,16 @@
+#pragma once
+
+#include "app/AppContext.h"
+
+namespace app {
+
+// The desktop resume record `LLLLL` from `LLLLL.json` (nil when missing). A record that no
+// longer points at a bank of the stored subject (its `select11` row must carry its `select1`)
+// is emptied, so the next start cannot lead into another bank's quiz.
+void loadResumeRecord(AppContext& context);
+
+// The desktop exit handler: on application exit keeps where the quiz stands, else empties the
+// record; every event's type is printed.
+void onSystemEvent(AppContext& context, const engine::SystemEvent& event);
+
+} // namespace app

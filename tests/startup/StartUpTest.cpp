@@ -1,0 +1,326 @@
+#include "StartupRig.h"
+#include "app/StoredKeys.h"
+#include "app/Theme.h"
+#include "app/main.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+
+namespace {
+
+using engine::Color;
+namespace keys = app::keys;
+
+const std::array<double, 3> kStartColour = {89.0 / 255, 157.0 / 255, 222.0 / 255};
+
+bool printed(const StartupRig& rig, std::string_view line) {
+    const auto& lines = rig.engine.lines;
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+TEST(StartUp, FirstRunStepByStep) {
+    StartupRig rig;
+    rig.engine.clock.setEpochSeconds(1750000000);
+    app::startUp(rig.context);
+
+    // Usage counters read, creating their keys.
+    for (auto key : {keys::kSumUsedTime, keys::kSumRightNum, keys::kSumAllNum})
+        EXPECT_EQ(rig.keyFile(key), "0") << key;
+    EXPECT_EQ(rig.state.sumUsedTime, "0");
+
+    // The two first-run writes of the edition record.
+    EXPECT_EQ(rig.keyFile(keys::kSettingRandomAnswer), "1");
+    EXPECT_EQ(rig.keyFile(keys::kSelect0), "Veltrano");
+    EXPECT_FALSE(rig.hasFile(keys::kSettingRandom)); // only the desktop build writes it
+
+    // The custom subject and its banks end the edition's lists.
+    const auto& record = rig.state.editionRecord;
+    EXPECT_EQ(record.input_titleText.back(), "自訂題庫");
+    EXPECT_EQ(record.input_titleText.size(), 7u);
+    ASSERT_EQ(record.input_level0ccc.size(), 22u);
+    EXPECT_EQ(record.input_level0ccc[20].C, "我下載的試題");
+    EXPECT_EQ(record.input_level0ccc[21].C, "我製作的試題");
+
+    // Light theme, the start colour seeded and written once more by the colour marker.
+    EXPECT_EQ(rig.state.mainBgColor, 1);
+    EXPECT_EQ(rig.engine.runtime.display().defaultBackground(), Color::grey(1));
+    EXPECT_EQ(rig.tables.readTableFile(keys::kRgbsFile), engine::Json(kStartColour));
+    EXPECT_EQ(rig.keyFile(keys::kVersionDate), "20190603");
+    EXPECT_DOUBLE_EQ(rig.state.rgb1, kStartColour[0]);
+    EXPECT_DOUBLE_EQ(rig.state.rgb2, kStartColour[1]);
+    EXPECT_DOUBLE_EQ(rig.state.rgb3, kStartColour[2]);
+
+    // Seeded from the calendar: the same numbers as a generator seeded by hand.
+    engine::Random expected(1750000000);
+    EXPECT_EQ(rig.engine.runtime.random().integer(1000000), expected.integer(1000000));
+
+    EXPECT_TRUE(printed(rig, "Android"));
+
+    // Nothing is shown before 400 ms; then the stored subject, the edition title, is no number.
+    rig.driver.advance(399);
+    EXPECT_EQ(rig.driver.currentScene(), std::nullopt);
+    EXPECT_FALSE(rig.state.isNetWorkConnection);
+    rig.driver.advance(1);
+    EXPECT_EQ(rig.driver.currentScene(), "level0");
+    EXPECT_TRUE(rig.state.isNetWorkConnection);
+    EXPECT_EQ(rig.state.LLLLL, std::nullopt);
+}
+
+TEST(StartUp, LaterRunKeepsTheUsersChoices) {
+    StartupRig rig;
+    rig.keys.writeKey(keys::kSelect0, "社會");
+    rig.keys.writeKey(keys::kOpenTimes, 3);
+    rig.keys.writeKey(keys::kSettingRandomAnswer, 0);
+    rig.keys.writeKey(keys::kSumUsedTime, 5000);
+    app::startUp(rig.context);
+    rig.driver.advance(400);
+
+    EXPECT_EQ(rig.keyFile(keys::kSelect0), "社會");
+    EXPECT_EQ(rig.keyFile(keys::kSettingRandomAnswer), "0");
+    EXPECT_EQ(rig.state.sumUsedTime, "5000");
+    EXPECT_EQ(rig.driver.currentScene(), "level0");
+    EXPECT_EQ(rig.driver.visibleTexts(), std::vector<std::string>{"level0"});
+}
+
+TEST(StartUp, DesktopBuildStartsInOrderEveryLaunch) {
+    StartupRig rig;
+    rig.engine.host.setPlatform("Win");
+    rig.keys.writeKey(keys::kOpenTimes, 7);
+    rig.keys.writeKey(keys::kSettingRandomAnswer, 0);
+    rig.keys.writeKey(keys::kSettingRandom, 0);
+    app::startUp(rig.context);
+
+    EXPECT_EQ(rig.keyFile(keys::kSettingRandomAnswer), "1");
+    EXPECT_EQ(rig.keyFile(keys::kSettingRandom), "1");
+    EXPECT_TRUE(printed(rig, "Win"));
+    // Without a resume file the desktop starts on the home scene as a phone does.
+    EXPECT_EQ(rig.state.LLLLL, std::nullopt);
+    rig.driver.advance(400);
+    EXPECT_EQ(rig.driver.currentScene(), "level0");
+}
+
+TEST(StartUp, ColourResetsOnceForOldStoresThenPickedColourSurvives) {
+    TempFolder store;
+    const engine::Json oldColour = {0.1, 0.2, 0.3};
+    const engine::Json picked = {0.5, 0.25, 0.75};
+    {
+        StartupRig rig(store.path());
+        rig.tables.writeTableFile(oldColour, keys::kRgbsFile); // written before the marker existed
+        app::startUp(rig.context);
+        EXPECT_EQ(rig.tables.readTableFile(keys::kRgbsFile), engine::Json(kStartColour));
+        EXPECT_EQ(rig.keyFile(keys::kVersionDate), "20190603");
+        EXPECT_DOUBLE_EQ(rig.state.rgb2, kStartColour[1]);
+        rig.tables.writeTableFile(picked, keys::kRgbsFile); // the theme chooser
+    }
+    for (int launch = 0; launch < 2; ++launch) {
+        StartupRig rig(store.path());
+        app::startUp(rig.context);
+        EXPECT_EQ(rig.tables.readTableFile(keys::kRgbsFile), picked);
+        EXPECT_EQ(rig.state.rgb1, 0.5);
+        EXPECT_EQ(rig.state.rgb2, 0.25);
+        EXPECT_EQ(rig.state.rgb3, 0.75);
+    }
+}
+
+TEST(StartUp, ColourFileWithoutAColourIsSeededAgain) {
+    for (const auto& damaged : {engine::Json::object(), engine::Json{0.5, "red", 0.5}, engine::Json{0.5}}) {
+        StartupRig rig;
+        rig.keys.writeKey(keys::kVersionDate, "20190603");
+        rig.tables.writeTableFile(damaged, keys::kRgbsFile);
+        app::startUp(rig.context);
+        EXPECT_EQ(rig.tables.readTableFile(keys::kRgbsFile), engine::Json(kStartColour)) << damaged;
+        EXPECT_DOUBLE_EQ(rig.state.rgb3, kStartColour[2]);
+    }
+}
+
+TEST(StartUp, DarkAndLightTheme) {
+    struct Case {
+        const char* stored;
+        double mainBgColor;
+        Color background;
+        bool dark;
+    };
+    for (const auto& c :
+         {Case{"0", 1, Color::grey(1), false}, Case{"0.95", 0.05, Color::bytes(25, 28, 40), true}}) {
+        StartupRig rig;
+        rig.keys.writeKey(keys::kDarkMode, c.stored);
+        app::startUp(rig.context);
+        EXPECT_NEAR(rig.state.mainBgColor, c.mainBgColor, 1e-12) << c.stored;
+        EXPECT_EQ(app::isDarkTheme(rig.state.mainBgColor), c.dark) << c.stored;
+        auto background = rig.engine.runtime.display().defaultBackground();
+        EXPECT_NEAR(background.r, c.background.r, 1e-12) << c.stored;
+        EXPECT_NEAR(background.b, c.background.b, 1e-12) << c.stored;
+        EXPECT_EQ(background.a, 1);
+    }
+}
+
+engine::ScreenMetrics screenOf(int pixelWidth, int pixelHeight) {
+    engine::ScreenMetrics screen;
+    screen.contentScaleX = 0.5; // s = 0.8
+    screen.contentScaleY = 0.4;
+    screen.safeAreaTop = 20;
+    screen.statusBarHeight = 24;
+    screen.safeAreaHeight = 430;
+    screen.pixelWidth = pixelWidth;
+    screen.pixelHeight = pixelHeight;
+    return screen;
+}
+
+TEST(StartUp, TopLayoutFromTheSafeAreaAndStatusBar) {
+    StartupRig rig;
+    rig.engine.host.setScreen(screenOf(640, 1200));
+    app::startUp(rig.context);
+    EXPECT_EQ(rig.state.topBgY0, 24); // the status bar is taller than the safe-area top
+    EXPECT_DOUBLE_EQ(rig.state.topBgY, 33 * 0.8);
+    EXPECT_EQ(rig.state.bottomHeight, 480 - 24 - 430);
+    EXPECT_TRUE(printed(rig, "24"));
+
+    // The 1.2 s recompute sees the new insets; the bottom room stays.
+    auto later = screenOf(640, 1200);
+    later.safeAreaTop = 44;
+    later.safeAreaHeight = 300;
+    rig.engine.host.setScreen(later);
+    rig.driver.advance(1199);
+    EXPECT_EQ(rig.state.topBgY0, 24);
+    rig.driver.advance(1);
+    EXPECT_EQ(rig.state.topBgY0, 44);
+    EXPECT_EQ(rig.state.bottomHeight, 480 - 24 - 300); // from the 400 ms step, not recomputed
+}
+
+TEST(StartUp, BottomRoomNeverNegative) {
+    StartupRig rig;
+    auto screen = screenOf(640, 1200);
+    screen.safeAreaHeight = 470;
+    rig.engine.host.setScreen(screen);
+    app::startUp(rig.context);
+    EXPECT_EQ(rig.state.bottomHeight, 0);
+    rig.driver.advance(400);
+    EXPECT_EQ(rig.state.bottomHeight, 0);
+}
+
+TEST(StartUp, EditionBottomRoomAtThe400msStep) {
+    struct Case {
+        app::Edition edition;
+        const char* platform;
+        int pixelHeight; // width 640
+        double bottomHeight;
+    };
+    const double safeRoom = 480 - 24 - 430;
+    for (const auto& c : {
+             Case{app::Edition::Dremmiton, "iPhone OS", 1281, 58 * 0.8}, // just above twice the width
+             Case{app::Edition::Dremmiton, "iPhone OS", 1280, 44 * 0.8}, // exactly twice
+             Case{app::Edition::Dremmiton, "Android", 1600, 44 * 0.8},
+             Case{app::Edition::Estravel, "iPhone OS", 1400, 58 * 0.8},
+             Case{app::Edition::Veltrano, "iPhone OS", 1400, safeRoom},
+         }) {
+        StartupRig rig;
+        rig.config.edition = c.edition;
+        rig.engine.host.setPlatform(c.platform);
+        rig.engine.host.setScreen(screenOf(640, c.pixelHeight));
+        app::startUp(rig.context);
+        EXPECT_EQ(rig.state.bottomHeight, safeRoom);
+        rig.driver.advance(400);
+        EXPECT_DOUBLE_EQ(rig.state.bottomHeight, c.bottomHeight)
+            << app::editionTitle(c.edition) << " " << c.platform << " " << c.pixelHeight;
+    }
+}
+
+TEST(StartUp, UsageSavedEvery100SecondsFromTheLaunchValue) {
+    StartupRig rig;
+    rig.keys.writeKey(keys::kSumUsedTime, 3600000);
+    app::startUp(rig.context);
+    rig.driver.advance(99999);
+    EXPECT_EQ(rig.keyFile(keys::kSumUsedTime), "3600000");
+    rig.driver.advance(1);
+    EXPECT_EQ(rig.keys.readNumber(keys::kSumUsedTime), 3700000);
+    rig.driver.advance(100000);
+    EXPECT_EQ(rig.keys.readNumber(keys::kSumUsedTime), 3800000);
+    EXPECT_EQ(rig.state.sumUsedTime, "3600000"); // the launch value, never advanced
+}
+
+TEST(StartUp, UsageTimeThatIsNoNumberCountsFromZero) {
+    StartupRig rig;
+    rig.keys.writeKey(keys::kSumUsedTime, "abc");
+    app::startUp(rig.context);
+    rig.driver.advance(100000);
+    EXPECT_EQ(rig.keys.readNumber(keys::kSumUsedTime), 100000);
+    EXPECT_EQ(rig.state.sumUsedTime, "0");
+}
+
+struct ControlCalls {
+    std::vector<app::StatusBarStyle> statusBar;
+    std::vector<app::SystemBarMode> systemBars;
+    std::vector<app::AudioMixingMode> mixing;
+    int consentRequests = 0;
+};
+
+void record(StartupRig& rig, ControlCalls& calls, bool consentUndetermined) {
+    auto& platform = rig.context.platform;
+    platform.showStatusBar = [&calls](app::StatusBarStyle style) { calls.statusBar.push_back(style); };
+    platform.setSystemBarMode = [&calls](app::SystemBarMode mode) { calls.systemBars.push_back(mode); };
+    platform.setAudioMixingMode = [&calls](app::AudioMixingMode mode) {
+        calls.mixing.push_back(mode);
+        return true;
+    };
+    platform.trackingConsentUndetermined = [consentUndetermined] { return consentUndetermined; };
+    platform.requestTrackingConsent = [&calls] { ++calls.consentRequests; };
+}
+
+TEST(StartUp, StatusBarAndSystemBars) {
+    for (int apiLevel : {18, 19, 30}) {
+        StartupRig rig;
+        ControlCalls calls;
+        record(rig, calls, false);
+        rig.engine.host.setAndroidApiLevel(apiLevel);
+        app::startUp(rig.context);
+        EXPECT_EQ(calls.statusBar, std::vector{app::StatusBarStyle::lightTransparent});
+        auto expected = apiLevel < 19 ? app::SystemBarMode::lowProfile : app::SystemBarMode::immersiveSticky;
+        EXPECT_EQ(calls.systemBars, std::vector{expected}) << apiLevel;
+    }
+}
+
+TEST(StartUp, TrackingConsentAskedTenTimesOnPhonesOtherThanAndroid) {
+    struct Case {
+        const char* platform;
+        bool undetermined;
+        int requests;
+    };
+    for (const auto& c :
+         {Case{"iPhone OS", true, 10}, Case{"iPhone OS", false, 0}, Case{"Android", true, 0}}) {
+        StartupRig rig;
+        ControlCalls calls;
+        record(rig, calls, c.undetermined);
+        rig.engine.host.setPlatform(c.platform);
+        app::startUp(rig.context);
+        rig.driver.advance(2999);
+        EXPECT_EQ(calls.consentRequests, 0);
+        rig.driver.advance(1);
+        EXPECT_EQ(calls.consentRequests, c.requests > 0 ? 1 : 0) << c.platform;
+        rig.driver.advance(60000);
+        EXPECT_EQ(calls.consentRequests, c.requests) << c.platform << " " << c.undetermined;
+    }
+}
+
+TEST(StartUp, MediaPlaybackMixingOnlyForTheEditionsThatAskForIt) {
+    for (auto edition :
+         {app::Edition::Brantoly, app::Edition::Corsavin, app::Edition::Veltrano, app::Edition::Dremmiton}) {
+        StartupRig rig;
+        ControlCalls calls;
+        record(rig, calls, false);
+        rig.config.edition = edition;
+        app::startUp(rig.context);
+        bool asks = edition == app::Edition::Brantoly || edition == app::Edition::Corsavin;
+        EXPECT_EQ(calls.mixing.size(), asks ? 1u : 0u) << app::editionTitle(edition);
+        EXPECT_EQ(rig.state.editionRecord.input_appTitle, app::editionTitle(edition));
+    }
+}
+
+TEST(StartUp, BackKeyGoesOnUntilItsHandlerIsWritten) {
+    StartupRig rig;
+    app::startUp(rig.context);
+    rig.driver.advance(400);
+    EXPECT_FALSE(rig.driver.pressKey("back"));
+    EXPECT_EQ(rig.driver.currentScene(), "level0");
+}
+
+} // namespace
