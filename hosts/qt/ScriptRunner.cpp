@@ -1,6 +1,9 @@
 #include "hosts/qt/ScriptRunner.h"
 
+#include "hosts/qt/NativeStandIns.h"
+
 #include <QImage>
+#include <QPainter>
 #include <QString>
 #include <algorithm>
 #include <charconv>
@@ -58,17 +61,27 @@ std::string oneLine(std::string text) {
     return text;
 }
 
+std::string alertLine(const engine::OpenAlert& alert) {
+    std::string buttons;
+    for (const std::string& button : alert.buttons) {
+        buttons += (buttons.empty() ? "" : ", ") + button;
+    }
+    return oneLine(alert.title) + " | " + oneLine(alert.message) + " | " + buttons;
+}
+
 } // namespace
 
 ScriptRunner::ScriptRunner(engine::Runtime& runtime, engine::HttpClient& http, Renderer& renderer,
                            Settings settings)
-    : runtime_(runtime), http_(http), renderer_(renderer), settings_(std::move(settings)), driver_(runtime) {
+    : runtime_(runtime), http_(http), renderer_(renderer), settings_(std::move(settings)), driver_(runtime),
+      native_(runtime) {
     runtime_.scenes().addShownListener([this](const std::string& name) { runtime_.print("scene: " + name); });
 }
 
 int ScriptRunner::run(std::istream& script, const std::string& scriptName,
                       const std::function<void(const std::string&)>& report) {
     driver_.runUntilIdle();
+    announceAlerts();
     std::string line;
     for (int number = 1; std::getline(script, line); ++number) {
         const std::string_view text = trim(line);
@@ -80,6 +93,7 @@ int ScriptRunner::run(std::istream& script, const std::string& scriptName,
         const std::string_view argument = space == std::string_view::npos ? "" : trim(text.substr(space));
         std::optional<std::string> problem =
             exited_ ? std::optional<std::string>("the app has already left") : perform(command, argument);
+        announceAlerts();
         if (problem) {
             report(scriptName + ":" + std::to_string(number) + ": " + std::string(text) + ": " + *problem);
             return 1;
@@ -129,10 +143,16 @@ std::optional<std::string> ScriptRunner::perform(std::string_view command, std::
         return std::nullopt;
     }
     if (command == "type") {
-        return "no text field has the keyboard";
+        if (!driver_.focusedInput()) {
+            return "no text field has the keyboard";
+        }
+        if (!driver_.type(argument)) {
+            return "the text field refused the text";
+        }
+        return std::nullopt;
     }
     if (command == "alert") {
-        return "no alert is open";
+        return answerAlert(argument);
     }
     if (command == "shot") {
         return shot(std::string(argument));
@@ -154,6 +174,7 @@ void ScriptRunner::wait(double ms) {
             std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(step));
         }
         driver_.advance(step);
+        announceAlerts();
     }
     driver_.runUntilIdle();
 }
@@ -165,7 +186,11 @@ std::optional<std::string> ScriptRunner::shot(const std::string& name) {
     if (!isSafeShotName(name)) {
         return "a shot name is letters, digits, '-', '_' and '.'";
     }
-    const QImage frame = renderer_.renderImage(runtime_.display(), settings_.pixels);
+    QImage frame = renderer_.renderImage(runtime_.display(), settings_.pixels);
+    {
+        QPainter painter(&frame);
+        paintNativeStandIns(painter, runtime_, settings_.pixels);
+    }
     const std::filesystem::path file = *settings_.shots / (name + ".png");
     if (!frame.save(QString::fromStdString(file.string()), "PNG")) {
         return "cannot write " + file.string();
@@ -178,7 +203,7 @@ std::optional<std::string> ScriptRunner::expect(std::string_view text) const {
     if (text.empty()) {
         return "expects a text";
     }
-    for (const std::string& shown : driver_.visibleTexts()) {
+    for (const std::string& shown : readableTexts()) {
         if (shown.find(text) != std::string::npos) {
             return std::nullopt;
         }
@@ -189,8 +214,62 @@ std::optional<std::string> ScriptRunner::expect(std::string_view text) const {
 void ScriptRunner::dump() const {
     runtime_.print("dump: scene " + driver_.currentScene().value_or("(none)"));
     for (const std::string& shown : driver_.visibleTexts()) {
-        runtime_.print("dump: text " + oneLine(shown));
+        if (!shown.empty()) {
+            runtime_.print("dump: text " + oneLine(shown));
+        }
     }
+    for (const engine::TextInput& input : driver_.textInputs()) {
+        if (input.isShown()) {
+            runtime_.print("dump: input " + oneLine(input.text()) + (input.hasFocus() ? " (keyboard)" : ""));
+        }
+    }
+    for (const engine::OpenAlert& alert : driver_.alerts()) {
+        runtime_.print("dump: alert " + alertLine(alert));
+    }
+}
+
+std::optional<std::string> ScriptRunner::answerAlert(std::string_view button) {
+    const auto& open = driver_.alerts();
+    if (open.empty()) {
+        return "no alert is open";
+    }
+    if (button.empty()) {
+        return "expects a button label or number";
+    }
+    if (driver_.answerAlert(button)) {
+        return std::nullopt;
+    }
+    // A number that is no button's label picks the newest alert's button by position.
+    if (const auto index = numbers(button, 1); index && (*index)[0] >= 1) {
+        if (runtime_.alerts().press(open.back().id, int((*index)[0]))) {
+            driver_.runUntilIdle();
+            return std::nullopt;
+        }
+    }
+    return "no open alert has the button \"" + std::string(button) + "\"";
+}
+
+void ScriptRunner::announceAlerts() {
+    for (const engine::OpenAlert& alert : driver_.alerts()) {
+        if (announced_.insert(alert.id).second) {
+            runtime_.print("alert: " + alertLine(alert));
+        }
+    }
+}
+
+std::vector<std::string> ScriptRunner::readableTexts() const {
+    std::vector<std::string> texts = driver_.visibleTexts();
+    for (const engine::TextInput& input : driver_.textInputs()) {
+        if (input.isShown()) {
+            texts.push_back(input.text());
+        }
+    }
+    for (const engine::OpenAlert& alert : driver_.alerts()) {
+        texts.push_back(alert.title);
+        texts.push_back(alert.message);
+        texts.insert(texts.end(), alert.buttons.begin(), alert.buttons.end());
+    }
+    return texts;
 }
 
 } // namespace qthost

@@ -4,12 +4,14 @@
 #include "engine/http/HttpClient.h"
 #include "hosts/qt/Renderer.h"
 #include "hosts/test/Driver.h"
+#include "hosts/test/NativeSim.h"
 
 #include <QSize>
 #include <filesystem>
 #include <functional>
 #include <istream>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -19,7 +21,8 @@ namespace qthost {
 // the same Driver the tests use. One command a line ("#" starts a comment):
 //   wait MS | tap TEXT | tapat X Y | drag X1 Y1 X2 Y2 MS | type TEXT | alert BUTTON | back
 //   shot NAME | expect TEXT | dump
-// It prints "scene: NAME" whenever a scene is shown; the first line that fails (an expect that
+// It prints "scene: NAME" whenever a scene is shown and "alert: TITLE | MESSAGE | BUTTONS" when
+// an alert opens (toasts print "toast: TEXT" themselves); the first line that fails (an expect that
 // does not hold, a command that cannot be carried out) stops the script with a message naming it.
 class ScriptRunner {
   public:
@@ -42,13 +45,22 @@ class ScriptRunner {
     // Nothing when the line was carried out, else why not.
     std::optional<std::string> perform(std::string_view command, std::string_view argument);
     std::optional<std::string> expect(std::string_view text) const;
+    std::optional<std::string> answerAlert(std::string_view button);
     void dump() const;
+    // Prints the alerts that opened since the last call.
+    void announceAlerts();
+    // Everything the user can read: drawn texts, text in the native controls, open alerts.
+    std::vector<std::string> readableTexts() const;
 
     engine::Runtime& runtime_;
     engine::HttpClient& http_;
     Renderer& renderer_;
     Settings settings_;
     testhost::Driver driver_;
+    // Web views, clipboard and sounds answer as in tests; alerts and text input are the
+    // engine's own models, which the Driver works.
+    testhost::NativeSim native_;
+    std::set<engine::AlertId> announced_;
     bool exited_ = false;
 };
 

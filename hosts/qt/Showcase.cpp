@@ -68,11 +68,17 @@ class ShowcaseScene final : public engine::Scene {
         button.setFillColor(kTheme);
         button.setStrokeColor(Color::bytes(60, 120, 190));
         button.setStrokeWidth(1.5);
-        auto label = addText(display, root, "開始測驗", 160, 178, 18, Color{1, 1, 1, 1}, 0, "systemBold");
+        addText(display, root, "開始測驗", 160, 178, 18, Color{1, 1, 1, 1}, 0, "systemBold");
         auto taps = std::make_shared<int>(0);
         auto status = addText(display, root, "尚未開始", 160, 214, 13, Color::bytes(120, 120, 120));
-        button.addTapListener([status, taps](const engine::TapEvent&) {
-            status.setText("已按 " + std::to_string(++*taps) + " 次");
+        auto& alerts = runtime_.alerts();
+        button.addTapListener([&alerts, status, taps](const engine::TapEvent&) {
+            alerts.show("提示", "要開始測驗嗎?", {"取消", "確定"},
+                        [status, taps](const engine::AlertEvent& event) {
+                            if (event.index == 2) {
+                                status.setText("已開始 " + std::to_string(++*taps) + " 次");
+                            }
+                        });
             return true;
         });
 
@@ -80,19 +86,22 @@ class ShowcaseScene final : public engine::Scene {
         buildList(display, root);
     }
 
-    // The box where the text field sits.
+    // A real text field; what is typed shows under it once submitted.
     void buildField(engine::Display& display, const Group& root) {
-        auto box = display.newRoundedRect(root, 160, 256, 280, 34, 6);
-        box.setFillColor(Color{1, 1, 1, 1});
-        box.setStrokeColor(Color::bytes(190, 190, 190));
-        box.setStrokeWidth(1);
-        auto hint = addText(display, root, "請輸入筆記", 30, 256, 15, Color::bytes(170, 170, 170));
-        hint.setAnchorX(0);
+        auto field = runtime_.native().newTextField(root, 160, 256, 280, 34);
+        field.setPlaceholder("請輸入筆記");
+        field.setFontSize(15);
+        field.setTextColor(kInk);
+        auto echo = addText(display, root, "", 160, 282, 12, Color::bytes(120, 120, 120));
+        field.setListener([echo](const engine::UserInputEvent& event) {
+            const std::string& text = event.target.text();
+            echo.setText(text.empty() ? "" : "筆記：" + text);
+        });
     }
 
     // Rows in a clipped group that follows the finger.
     void buildList(engine::Display& display, const Group& root) {
-        const double top = 286;
+        const double top = 296;
         const double height = 480 - top - 8;
         auto frame = display.newGroup(root);
         frame.setPosition(20, top);
