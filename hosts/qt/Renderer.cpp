@@ -263,14 +263,16 @@ void Renderer::drawText(QPainter& painter, const NodeState& s, double opacity) {
     const QRectF box = boxOf(s);
     painter.setPen(colorOf(s.fill));
     painter.setOpacity(opacity);
+    std::size_t lineNumber = 0;
     for (const auto& paragraph : laid.paragraphs) {
-        for (int i = 0; i < paragraph->lineCount(); ++i) {
+        for (int i = 0; i < paragraph->lineCount(); ++i, ++lineNumber) {
             const QTextLine line = paragraph->lineAt(i);
+            const double width = laid.lineWidths[lineNumber];
             double offset = 0;
             if (s.align == engine::TextAlign::center) {
-                offset = (box.width() - line.naturalTextWidth()) / 2;
+                offset = (box.width() - width) / 2;
             } else if (s.align == engine::TextAlign::right) {
-                offset = box.width() - line.naturalTextWidth();
+                offset = box.width() - width;
             }
             line.draw(&painter, QPointF(box.left() + offset, box.top()));
         }

@@ -45,7 +45,15 @@ std::unique_ptr<LaidOutText> layOut(std::string_view text, const engine::FontSpe
             line.setLineWidth(lineWidth);
             line.setPosition(QPointF(0, y));
             y += line.height();
-            laid->width = std::max(laid->width, line.naturalTextWidth());
+            // A line that broke after a space would otherwise count the space and sit off-centre.
+            int end = line.textStart() + line.textLength();
+            while (end > line.textStart() && paragraph.at(end - 1).isSpace()) {
+                --end;
+            }
+            const double width =
+                end == line.textStart() ? 0 : line.cursorToX(end) - line.cursorToX(line.textStart());
+            laid->lineWidths.push_back(width);
+            laid->width = std::max(laid->width, width);
         }
         layout->endLayout();
         laid->paragraphs.push_back(std::move(layout));

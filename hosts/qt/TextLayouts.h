@@ -16,6 +16,8 @@ namespace qthost {
 struct LaidOutText {
     QFont font;
     std::vector<std::unique_ptr<QTextLayout>> paragraphs;
+    // Width of each line without its trailing spaces, paragraph by paragraph, line by line.
+    std::vector<double> lineWidths;
     double width = 0;  // the widest line
     double height = 0; // all lines
 };
