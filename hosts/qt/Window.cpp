@@ -31,6 +31,7 @@ void Window::paintEvent(QPaintEvent*) {
 void Window::resizeEvent(QResizeEvent*) {
     host_.setPixelSize(width(), height());
     update();
+    onInput_(); // the native controls follow the new size
 }
 
 void Window::postTouch(engine::TouchPhase phase, QPointF at) {

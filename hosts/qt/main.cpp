@@ -11,6 +11,7 @@
 #include "engine/http/HttpOnLoop.h"
 #include "engine/time/Clock.h"
 #include "hosts/qt/FrameDriver.h"
+#include "hosts/qt/NativeWidgets.h"
 #include "hosts/qt/Options.h"
 #include "hosts/qt/QtHost.h"
 #include "hosts/qt/Renderer.h"
@@ -26,7 +27,6 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
-#include <unistd.h>
 
 namespace {
 
@@ -94,10 +94,7 @@ void configure(Program& program, const qthost::Options& options) {
 }
 
 int runWindow(int argc, char** argv, const qthost::Options& options) {
-    // WebEngine's sandbox cannot start as root; only then is it switched off.
-    if (geteuid() == 0) {
-        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    }
+    qthost::prepareNativeWidgets();
     QApplication application(argc, argv);
     QCoreApplication::setApplicationName("veltrano");
     const auto documents = documentsFolder(options);
@@ -110,8 +107,15 @@ int runWindow(int argc, char** argv, const qthost::Options& options) {
 
     qthost::Window window(program.runtime, program.host, program.renderer);
     window.setWindowTitle("Veltrano");
-    qthost::FrameDriver driver(program.runtime.loop(), program.http, options.framesPerSecond,
-                               [&window] { window.update(); });
+    std::unique_ptr<qthost::NativeWidgets> controls;
+    qthost::FrameDriver driver(program.runtime.loop(), program.http, options.framesPerSecond, [&] {
+        if (controls) {
+            controls->sync();
+        }
+        window.update();
+    });
+    controls = std::make_unique<qthost::NativeWidgets>(program.runtime, window, program.resources,
+                                                       [&driver] { driver.wake(); });
     window.setOnInput([&driver] { driver.wake(); });
     startApp(program.context);
     window.show();
