@@ -54,7 +54,7 @@ void StatisticsScene::build() {
     addTopBar(context_, "成績統計", 160, group);
     backBtn(
         context_,
-        [this, &scenes](const engine::TouchEvent&) {
+        [this, &scenes](const engine::ButtonEvent&) {
             scenes.gotoScene(context_.state.previousPage.value_or("level1"));
         },
         group);
