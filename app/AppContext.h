@@ -8,29 +8,14 @@
 #include "engine/TableStore.h"
 #include "engine/http/HttpClient.h"
 
-#include <functional>
 #include <string>
 
 namespace app {
 
-enum class StatusBarStyle { lightTransparent };
-enum class SystemBarMode { lowProfile, immersiveSticky };
-enum class AudioMixingMode { playback };
-
-// Native controls that start-up asks of the platform. Each does nothing until a host fills it,
-// so a platform without the control simply ignores the request.
-struct PlatformControls {
-    std::function<void(StatusBarStyle)> showStatusBar = [](StatusBarStyle) {};
-    std::function<void(SystemBarMode)> setSystemBarMode = [](SystemBarMode) {};
-    // Whether the user has neither granted nor refused tracking yet; false where there is no prompt.
-    std::function<bool()> trackingConsentUndetermined = [] { return false; };
-    std::function<void()> requestTrackingConsent = [] {};
-    // False where the platform does not let the app choose.
-    std::function<bool(AudioMixingMode)> setAudioMixingMode = [](AudioMixingMode) { return false; };
-};
-
 // What every scene and module gets: the engine, the stores, the network, the shared state and
-// the build's settings. Made once by the program (or a test) and outlives every scene.
+// the build's settings. Native controls (status bar, system bars, tracking consent,
+// audio mixing, alerts, web views) are the runtime's models. Made once by the program (or a test) and
+// outlives every scene.
 struct AppContext {
     engine::Runtime& runtime;
     const engine::DocumentsFolder& documents;
@@ -40,7 +25,6 @@ struct AppContext {
     engine::HttpClient& http;
     AppState& state;
     const AppConfig& config;
-    PlatformControls platform{};
 
     std::string platformName() const { return runtime.host().platformName(); }
     bool isAndroid() const { return platformName() == "Android"; }

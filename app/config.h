@@ -35,10 +35,19 @@ struct Addresses {
     };
 };
 
+// Another of our apps, which the update and rating panels point to.
+struct SisterApp {
+    std::string androidStorePage = "https://play.google.com/store/apps/details?id=app.veltrano.sister";
+    std::string iOSStorePage = "https://apps.apple.com/app/id0000000000";
+    std::string androidPackageName = "app.veltrano.sister";
+    std::string iOSAppId = "0000000000";
+};
+
 // The settings of one build. Tests pick another edition to reach the branches of other titles.
 struct AppConfig {
     ContentSettings content;
     Addresses addresses;
+    SisterApp sisterApp;
     Edition edition = kBuildEdition;
 };
 

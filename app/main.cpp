@@ -61,15 +61,17 @@ void startUp(AppContext& context) {
     state.sumRightNum = keys.readKey(keys::kSumRightNum);
     state.sumAllNum = keys.readKey(keys::kSumAllNum);
 
-    context.platform.showStatusBar(StatusBarStyle::lightTransparent);
+    auto& system = runtime.system();
+    system.setStatusBar(engine::StatusBarStyle::lightTransparent);
     // Only Android acts on it; older systems know no immersive mode.
-    context.platform.setSystemBarMode(runtime.host().androidApiLevel() < 19 ? SystemBarMode::lowProfile
-                                                                            : SystemBarMode::immersiveSticky);
+    system.setAndroidSystemBarMode(runtime.host().androidApiLevel() < 19
+                                       ? engine::AndroidSystemBarMode::lowProfile
+                                       : engine::AndroidSystemBarMode::immersiveSticky);
 
     mainInfo(state, keys, context.config.edition);
     completeEditionRecord(state.editionRecord);
     if (asksForMediaPlayback(state.editionRecord.input_appTitle))
-        context.platform.setAudioMixingMode(AudioMixingMode::playback);
+        runtime.audio().setMixMode(engine::AudioMixMode::mediaPlayback);
 
     runtime.print(context.platformName());
     if (context.isDesktop()) {
@@ -86,11 +88,12 @@ void startUp(AppContext& context) {
     // Views drawn later use the recomputed top; the first scene keeps the start values.
     timers.performWithDelay(1200, [&context](const engine::TimerEvent&) { computeTopLayout(context); });
 
-    if (!context.isAndroid() && context.platform.trackingConsentUndetermined()) {
+    if (!context.isAndroid() && system.trackingStatus() == engine::TrackingStatus::undetermined) {
         engine::TimerOptions tenTimes;
         tenTimes.iterations = 10;
         timers.performWithDelay(
-            3000, [&context](const engine::TimerEvent&) { context.platform.requestTrackingConsent(); },
+            3000,
+            [&context](const engine::TimerEvent&) { context.runtime.system().requestTrackingConsent(); },
             tenTimes);
     }
     if (context.isAndroid())

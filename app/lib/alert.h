@@ -22,4 +22,12 @@ void alert3(AppContext& context, std::optional<std::string_view> text, const eng
 void roundedAlert(AppContext& context, std::string_view title, std::string_view message,
                   const engine::Group& group, std::function<void()> onYes, std::function<void()> onNo = {});
 
+// A panel that offers another of our apps' store page; group is required.
+void newVersion(AppContext& context, std::string_view title, std::string_view message,
+                const engine::Group& group);
+
+// A panel that asks for a rating in the store's pop-up and counts 500 opens towards the next
+// prompt; group is required.
+void rateAlert(AppContext& context, std::string_view title, const engine::Group& group);
+
 } // namespace app

@@ -1,9 +1,9 @@
 #include "app/lib/ButtonStandIn.h"
 #include "app/lib/Theme.h"
 #include "app/lib/alert.h"
+#include "app/lib/alertParts.h"
 
 #include <cmath>
-#include <memory>
 
 namespace app {
 
@@ -18,12 +18,6 @@ constexpr double kButtonScale = 0.3125;
 const engine::Color kDarkPanelTint = engine::Color::bytes(29, 39, 52);
 const engine::Color kDarkButtonFill{0.17411764705882352, 0.24941176470588233, 0.3670588235294117, 1};
 
-// Takes every phase of every touch and every tap, so nothing under the dialog reacts.
-void swallowTouches(engine::DisplayObject& backdrop) {
-    backdrop.addTouchListener([](const engine::TouchEvent&) { return true; });
-    backdrop.addTapListener([](const engine::TapEvent&) { return true; });
-}
-
 } // namespace
 
 void roundedAlert(AppContext& context, std::string_view title, std::string_view message,
@@ -36,10 +30,7 @@ void roundedAlert(AppContext& context, std::string_view title, std::string_view 
     const engine::Color grey = engine::Color::grey(std::abs(1 - state.mainBgColor));
 
     engine::Group dialog = display.newGroup(group);
-    engine::DisplayObject backdrop =
-        display.newRect(dialog, 160, 240, engine::kContentWidth, engine::kContentHeight);
-    backdrop.setFillColor(0, 0, 0, 0.6);
-    swallowTouches(backdrop);
+    alertParts::addBackdrop(runtime, dialog);
 
     const double panelHeight = 139.5 * s;
     engine::DisplayObject panel = display.newImage(dialog, "lib/alert/alertRect.png", 296, panelHeight);
@@ -66,23 +57,6 @@ void roundedAlert(AppContext& context, std::string_view title, std::string_view 
         messageText.setFontSize(messageText.fontSize() - kMessageShrinkStep);
     }
 
-    // The dialog goes on the next turn, so the tap that ends this touch still meets the backdrop
-    // instead of whatever lies under the dialog; the callback runs once it has gone.
-    auto& loop = runtime.loop();
-    auto close = [&loop, dialog](std::function<void()> then) {
-        return [&loop, dialog, then = std::move(then)](const engine::TouchEvent&) {
-            loop.post([dialog, then]() mutable {
-                if (dialog.isRemoved()) {
-                    return; // gone with its group, or already answered
-                }
-                dialog.removeSelf();
-                if (then) {
-                    then();
-                }
-            });
-        };
-    };
-
     const engine::Color fill = dark ? kDarkButtonFill : themeColor(state);
     const double buttonY = kPanelY + panelHeight / 2 - 25 * s;
     const struct {
@@ -99,7 +73,9 @@ void roundedAlert(AppContext& context, std::string_view title, std::string_view 
         options.cornerRadius = 52.5 * s;
         options.fill = fill;
         options.pressedFill = {fill.r, fill.g, fill.b, 0.6};
-        options.onRelease = close(entry.then);
+        options.onRelease = [&runtime, dialog, then = entry.then](const engine::TouchEvent&) {
+            alertParts::closeOnNextTurn(runtime, dialog, then);
+        };
         newButton(runtime, dialog, options).setScale(kButtonScale, kButtonScale);
 
         engine::TextOptions labelOptions;

@@ -247,57 +247,41 @@ TEST(StartUp, UsageTimeThatIsNoNumberCountsFromZero) {
     EXPECT_EQ(rig.state.sumUsedTime, "0");
 }
 
-struct ControlCalls {
-    std::vector<app::StatusBarStyle> statusBar;
-    std::vector<app::SystemBarMode> systemBars;
-    std::vector<app::AudioMixingMode> mixing;
-    int consentRequests = 0;
-};
-
-void record(StartupRig& rig, ControlCalls& calls, bool consentUndetermined) {
-    auto& platform = rig.context.platform;
-    platform.showStatusBar = [&calls](app::StatusBarStyle style) { calls.statusBar.push_back(style); };
-    platform.setSystemBarMode = [&calls](app::SystemBarMode mode) { calls.systemBars.push_back(mode); };
-    platform.setAudioMixingMode = [&calls](app::AudioMixingMode mode) {
-        calls.mixing.push_back(mode);
-        return true;
-    };
-    platform.trackingConsentUndetermined = [consentUndetermined] { return consentUndetermined; };
-    platform.requestTrackingConsent = [&calls] { ++calls.consentRequests; };
-}
-
 TEST(StartUp, StatusBarAndSystemBars) {
     for (int apiLevel : {18, 19, 30}) {
         StartupRig rig;
-        ControlCalls calls;
-        record(rig, calls, false);
         rig.engine.host.setAndroidApiLevel(apiLevel);
         app::startUp(rig.context);
-        EXPECT_EQ(calls.statusBar, std::vector{app::StatusBarStyle::lightTransparent});
-        auto expected = apiLevel < 19 ? app::SystemBarMode::lowProfile : app::SystemBarMode::immersiveSticky;
-        EXPECT_EQ(calls.systemBars, std::vector{expected}) << apiLevel;
+        auto& system = rig.engine.runtime.system();
+        EXPECT_EQ(system.statusBar(), engine::StatusBarStyle::lightTransparent);
+        auto expected = apiLevel < 19 ? engine::AndroidSystemBarMode::lowProfile
+                                      : engine::AndroidSystemBarMode::immersiveSticky;
+        EXPECT_EQ(system.androidSystemBarMode(), expected) << apiLevel;
     }
 }
 
 TEST(StartUp, TrackingConsentAskedTenTimesOnPhonesOtherThanAndroid) {
     struct Case {
         const char* platform;
-        bool undetermined;
+        engine::TrackingStatus atLaunch;
         int requests;
     };
-    for (const auto& c :
-         {Case{"iPhone OS", true, 10}, Case{"iPhone OS", false, 0}, Case{"Android", true, 0}}) {
+    for (const auto& c : {Case{"iPhone OS", engine::TrackingStatus::undetermined, 10},
+                          Case{"iPhone OS", engine::TrackingStatus::denied, 0},
+                          Case{"Android", engine::TrackingStatus::undetermined, 0}}) {
         StartupRig rig;
-        ControlCalls calls;
-        record(rig, calls, c.undetermined);
+        auto& system = rig.engine.runtime.system();
+        system.setTrackingStatus(c.atLaunch);
         rig.engine.host.setPlatform(c.platform);
         app::startUp(rig.context);
         rig.driver.advance(2999);
-        EXPECT_EQ(calls.consentRequests, 0);
+        EXPECT_EQ(system.trackingRequests(), 0);
         rig.driver.advance(1);
-        EXPECT_EQ(calls.consentRequests, c.requests > 0 ? 1 : 0) << c.platform;
+        EXPECT_EQ(system.trackingRequests(), c.requests > 0 ? 1 : 0) << c.platform;
+        // The status read at launch decides: an answer in between does not stop the ticks.
+        system.setTrackingStatus(engine::TrackingStatus::authorized);
         rig.driver.advance(60000);
-        EXPECT_EQ(calls.consentRequests, c.requests) << c.platform << " " << c.undetermined;
+        EXPECT_EQ(system.trackingRequests(), c.requests) << c.platform;
     }
 }
 
@@ -305,12 +289,13 @@ TEST(StartUp, MediaPlaybackMixingOnlyForTheEditionsThatAskForIt) {
     for (auto edition :
          {app::Edition::Brantoly, app::Edition::Corsavin, app::Edition::Veltrano, app::Edition::Dremmiton}) {
         StartupRig rig;
-        ControlCalls calls;
-        record(rig, calls, false);
+        rig.engine.runtime.audio().setSupportsMixMode(true);
         rig.config.edition = edition;
         app::startUp(rig.context);
         bool asks = edition == app::Edition::Brantoly || edition == app::Edition::Corsavin;
-        EXPECT_EQ(calls.mixing.size(), asks ? 1u : 0u) << app::editionTitle(edition);
+        EXPECT_EQ(rig.engine.runtime.audio().mixMode(),
+                  asks ? engine::AudioMixMode::mediaPlayback : engine::AudioMixMode::standard)
+            << app::editionTitle(edition);
         EXPECT_EQ(rig.state.editionRecord.input_appTitle, app::editionTitle(edition));
     }
 }

@@ -9,8 +9,8 @@
 #include <filesystem>
 
 // A test host with an app context over a documents folder: a fresh one, or the folder of an
-// earlier rig to launch again over the same store. Set the host's screen, platform, the config
-// and the platform controls before starting up.
+// earlier rig to launch again over the same store. Set the host's screen and platform, the
+// native models' host side and the config before starting up.
 struct StartupRig {
     explicit StartupRig(std::filesystem::path root = {}) : documents(root.empty() ? folder.path() : root) {}
 
