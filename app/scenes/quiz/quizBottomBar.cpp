@@ -1,7 +1,6 @@
-#include "app/scenes/quiz/QuizScene.h"
-
 #include "app/Theme.h"
 #include "app/lib/Theme.h"
+#include "app/scenes/quiz/QuizScene.h"
 
 namespace app {
 

@@ -1,5 +1,3 @@
-#include "app/scenes/quiz/QuizScene.h"
-
 #include "app/StoredKeys.h"
 #include "app/Theme.h"
 #include "app/lib/Theme.h"
@@ -10,6 +8,7 @@
 #include "app/quiz/QuizMoves.h"
 #include "app/quizlist/startQuiz.h"
 #include "app/scenes/quiz.h"
+#include "app/scenes/quiz/QuizScene.h"
 
 #include <cmath>
 
@@ -127,7 +126,8 @@ bool QuizScene::restoreOrStart() {
     }
     // The saved list may differ from the one handed over: orders that do not fit it are made afresh.
     auto fresh = optionSequences(state.quizArray, settings, random);
-    ContinuedQuiz checked = checkContinued(state.quizArray, position_, std::move(sequences), fresh, std::move(replies));
+    ContinuedQuiz checked =
+        checkContinued(state.quizArray, position_, std::move(sequences), fresh, std::move(replies));
     position_ = checked.position;
     if (!saved.sequences || checked.sequences != *saved.sequences) {
         resumeFiles_.saveSequences(checked.sequences); // so that the next continuation shows the same order
@@ -179,9 +179,10 @@ void QuizScene::addTitle() {
         }
     }
     const engine::Host& host = context_.runtime.host();
-    auto fitted = fitQuizLabel(quizLabelText(input), kLabelSize, kLabelRoom, [&host](std::string_view text, double size) {
-        return host.measureText(text, {std::string(engine::kSystemFont), size}, 0).width;
-    });
+    auto fitted = fitQuizLabel(
+        quizLabelText(input), kLabelSize, kLabelRoom, [&host](std::string_view text, double size) {
+            return host.measureText(text, {std::string(engine::kSystemFont), size}, 0).width;
+        });
     const double y = state.topBgY0 + state.topBgY / 2;
     engine::TextOptions label;
     label.text = fitted.text;

@@ -1,8 +1,10 @@
-#include "app/scenes/quiz/QuizScene.h"
-
 #include "app/Theme.h"
 #include "app/lib/Theme.h"
+#include "app/lib/notebook.h"
+#include "app/lib/savePastExam.h"
+#include "app/lib/saveProgress.h"
 #include "app/quiz/QuizMoves.h"
+#include "app/scenes/quiz/QuizScene.h"
 
 namespace app {
 
@@ -63,8 +65,36 @@ void QuizScene::drawHeaderControls() {
     addControl(169, jumpIcon, false, false, [this] { jumpForward(); });
     addControl(202, "images/fontSize2.png", false, true, [this] { setFontSize(largerFontSize(fontSize_)); });
     addControl(230, "images/fontSize1.png", false, true, [this] { setFontSize(smallerFontSize(fontSize_)); });
-    // The stars (20.4 to 106), the note (268) and the heart (300) come from lib/saveProgress,
-    // lib/notebook and lib/savePastExam.
+
+    const std::string id = question().N.value_or("");
+    add(context_, id, 0, header_, y);
+
+    if (!isDark()) {
+        auto plain = display().newImage(header_, "lib/notebook/note00.png", 41, 41 * s_);
+        plain.setPosition(268, y);
+    }
+    auto note = display().newImage(header_, "lib/notebook/note00.png", 41, 41 * s_);
+    note.setPosition(268, y);
+    note.setFillColor(themeColor(state));
+    checkNotebook(context_, id, note, header_);
+    engine::ButtonOptions noteButton;
+    noteButton.x = 268;
+    noteButton.y = y;
+    noteButton.width = 30.2;
+    noteButton.height = stripHeight_ * 1.3;
+    noteButton.shape = engine::ButtonShape::rect;
+    noteButton.fillColor = engine::Color{1, 1, 1, 0.01};
+    noteButton.fillColorOver = themeColor(state, 0.3);
+    noteButton.onRelease = [this, id, note](const engine::ButtonEvent&) {
+        addNotebook(context_, id, note, header_);
+    };
+    engine::newButton(context_.runtime, header_, noteButton);
+
+    if (!isDark()) {
+        auto plain = display().newImage(header_, "images/heart1.png", 27, 22.14 * s_);
+        plain.setPosition(300, y + 1);
+    }
+    addBtn(context_, id, header_, 300, y);
 }
 
 } // namespace app

@@ -1,8 +1,7 @@
-#include "app/scenes/quiz/QuizScene.h"
-
 #include "app/lib/Theme.h"
 #include "app/quiz/PictureLookup.h"
 #include "app/quiz/QuestionText.h"
+#include "app/scenes/quiz/QuizScene.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,5 @@
-#include "app/scenes/quiz/QuizScene.h"
-
 #include "app/lib/Theme.h"
+#include "app/scenes/quiz/QuizScene.h"
 
 namespace app {
 
@@ -13,7 +12,7 @@ void QuizScene::openImageView(const std::string& file) {
     state.formGroup = display().newGroup(view());
     const double bottom = 480 - 50 - state.bottomHeight;
     auto web = context_.runtime.native().newWebView(state.formGroup, 160, (state.topBgY0 + bottom) / 2, 320,
-                                                     bottom - state.topBgY0);
+                                                    bottom - state.topBgY0);
     web.requestResource(file);
 
     engine::ButtonOptions back;

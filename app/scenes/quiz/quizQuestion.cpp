@@ -1,10 +1,9 @@
-#include "app/scenes/quiz/QuizScene.h"
-
 #include "app/Theme.h"
 #include "app/lib/Theme.h"
 #include "app/quiz/PictureLookup.h"
 #include "app/quiz/QuestionText.h"
 #include "app/quiz/QuizMoves.h"
+#include "app/scenes/quiz/QuizScene.h"
 
 namespace app {
 
@@ -76,7 +75,8 @@ void QuizScene::drawPassageAndQuestion() {
         }
         showPictureChain(record.N.value_or("") + "_Q");
         const std::string q = record.Q.value_or("");
-        auto text = addText(plainQuestionText(q, record.R.value_or("")), 10, cursor_ + 12 * s_, 302, fontSize_ * 0.95);
+        auto text = addText(plainQuestionText(q, record.R.value_or("")), 10, cursor_ + 12 * s_, 302,
+                            fontSize_ * 0.95);
         if (questionTextTakesRoom(q)) {
             cursor_ = cursor_ + 12 * s_ + text.height() + 8 * s_;
         }
@@ -108,9 +108,8 @@ std::optional<FoundPicture> QuizScene::showPictureChain(const std::string& baseN
     PictureFolders folders;
     folders.desktop = context_.isDesktop();
     folders.grelvish = context_.config.edition == Edition::Grelvish;
-    auto found = lookupQuestionPicture(baseName, folders, [&host](const std::string& file) {
-        return host.loadImage(file).has_value();
-    });
+    auto found = lookupQuestionPicture(
+        baseName, folders, [&host](const std::string& file) { return host.loadImage(file).has_value(); });
     if (found && !showQuestionImage(found->file)) {
         return std::nullopt;
     }
@@ -122,13 +121,15 @@ bool QuizScene::showQuestionImage(const std::string& path) {
     PictureFolders folders;
     folders.grelvish = context_.config.edition == Edition::Grelvish;
     const bool explanation = path.find("_DDD") != std::string::npos;
-    auto file = findPicture(path, folders, [&host](const std::string& name) { return host.loadImage(name).has_value(); });
+    auto file = findPicture(path, folders,
+                            [&host](const std::string& name) { return host.loadImage(name).has_value(); });
     if (!file) {
         return false;
     }
     auto natural = host.loadImage(*file);
-    const PictureLimits& limits =
-        context_.config.edition == Edition::Fandoral ? kFandoralQuestionPictureLimits : kQuestionPictureLimits;
+    const PictureLimits& limits = context_.config.edition == Edition::Fandoral
+                                      ? kFandoralQuestionPictureLimits
+                                      : kQuestionPictureLimits;
     PictureSize size = fitPicture(natural->width, natural->height, limits, s_);
     const double x = explanation && size.width < 300 ? 10 + size.width / 2 : 160;
     const double top = cursor_ == 0 ? 8 * s_ : cursor_;
@@ -193,7 +194,8 @@ void QuizScene::playQuestionSound() {
             icon.setAlpha(1);
         }
     };
-    auto firstEnd = [this, alive, playing, shownAt, icon, sound, secondEnd](const engine::AudioCompletion& end) {
+    auto firstEnd = [this, alive, playing, shownAt, icon, sound,
+                     secondEnd](const engine::AudioCompletion& end) {
         if (!end.completed || alive.expired() || playing != soundPlays_) {
             return;
         }
