@@ -219,7 +219,7 @@ void QuizScene::addQuestionViews() {
 void QuizScene::addBackButton() {
     backBtn(
         context_,
-        [this](const engine::TouchEvent&) {
+        [this](const engine::ButtonEvent&) {
             AppState& state = context_.state;
             const std::string target = state.previousPage.value_or("level1");
             if (context_.isDesktop()) {
