@@ -3,7 +3,6 @@
 #include "Records.h"
 #include "app/AppContext.h"
 #include "app/StoredKeys.h"
-#include "app/scenes/PlaceholderScene.h"
 #include "app/scenes/registerScenes.h"
 #include "engine/http/ScriptedHttpClient.h"
 #include "hosts/test/Driver.h"
@@ -17,7 +16,7 @@
 namespace quiz {
 
 // The app's scenes on the test host with the app's pictures, a fresh documents folder, the light
-// theme, and a paper list standing in as "level1".
+// theme.
 struct QuizRig {
     testhost::TestEngine engine;
     testhost::Driver driver{engine.runtime};
@@ -43,8 +42,6 @@ struct QuizRig {
         state.select2 = std::string("113年 ");
         state.editionRecord.input_appTitle = "Veltrano";
         app::registerScenes(context);
-        engine.runtime.scenes().define(
-            "level1", [this] { return std::make_unique<app::PlaceholderScene>(context, "level1"); });
         keys.writeKey(app::keys::kSettingRandomAnswer, 1); // options in letter order unless a test says
     }
 
