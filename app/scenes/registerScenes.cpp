@@ -1,5 +1,6 @@
 #include "app/scenes/registerScenes.h"
 
+#include "app/scenes/PlaceholderScene.h"
 #include "app/scenes/covermenu.h"
 #include "app/scenes/level0.h"
 
@@ -9,6 +10,10 @@ void registerScenes(AppContext& context) {
     auto& scenes = context.runtime.scenes();
     scenes.define("level0", [&context] { return makeLevel0(context); });
     scenes.define("covermenu", [&context] { return makeCovermenu(context); });
+    scenes.define("level1",
+                  [&context] { return std::make_unique<PlaceholderScene>(context, "level1", "level0"); });
+    scenes.define("setting",
+                  [&context] { return std::make_unique<PlaceholderScene>(context, "setting", "level0"); });
 }
 
 } // namespace app
