@@ -10,7 +10,7 @@ engine::Json readAddedExplanations(const engine::DocumentsFolder& documents) {
     const engine::TableStore tables(documents);
     const auto name = keys::kAddDetailTextFile;
     if (auto table = tables.readTableFile(name); table && table->is_object())
-        return *table;
+        return std::move(*table);
     // Text that does not decode is moved aside by the table store itself; readable JSON of the
     // wrong shape is moved aside here, so the empty table replaces only nothing or a null.
     if (auto text = documents.read(name)) {

@@ -19,4 +19,9 @@ void applyCorrectionTable(const engine::Json& table, std::span<const QuestionLis
 // question's.
 void applyAddedExplanations(const engine::Json& table, std::span<const QuestionList* const> lists);
 
+// Both of the above in one walk over the lists, with the same outcome as the correction table
+// followed by the explanations.
+void applyCorrectionsAndExplanations(const engine::Json& corrections, const engine::Json& explanations,
+                                     std::span<const QuestionList* const> lists);
+
 } // namespace app

@@ -14,8 +14,10 @@ namespace {
 
 constexpr std::string_view kIdeographicSpace = "\u3000";
 
-// Calls `take` with each byte of the text that survives the comparison's normalising.
-template <typename Take> void forNormalisedBytes(std::string_view text, bool questionText, Take take) {
+// Copies the bytes of the text that survive the comparison's normalising to `out`, which has
+// room for the whole text; returns how many there are.
+std::size_t normaliseInto(char* out, std::string_view text, bool questionText) {
+    std::size_t kept = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
         char c = text[i];
         if (c == ' ')
@@ -28,29 +30,34 @@ template <typename Take> void forNormalisedBytes(std::string_view text, bool que
                 continue;
             }
         }
-        take(c);
+        out[kept++] = c;
     }
+    return kept;
 }
 
-// The answer and the first option, spacing removed: cheap to hash, and enough to pass over most
-// lenders without keying them in full.
-std::uint64_t fingerprint(const QuestionRecord& question) {
-    std::uint64_t hash = 1469598103934665603ull;
-    auto take = [&](char c) { hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull; };
-    forNormalisedBytes(*question.A, false, take);
-    take('\xFF'); // never a byte of UTF-8 text
-    if (question.R)
-        for (char c : *question.R)
-            take(c);
-    return hash;
+// Appends the normalised text, so that `text` grows by it; returns its length.
+std::size_t appendNormalisedBytes(std::string& text, std::string_view from, bool questionText) {
+    const auto start = text.size();
+    text.resize(start + from.size());
+    const auto kept = normaliseInto(text.data() + start, from, questionText);
+    text.resize(start + kept);
+    return kept;
 }
 
+// The first option, spacing removed: cheap to hash, and it reads no more of a lender than that
+// option, so most lenders are passed over without keying them in full. `scratch` is reused so
+// that hashing allocates nothing.
+std::uint64_t fingerprint(const QuestionRecord& question, std::string& scratch) {
+    scratch.clear();
+    appendNormalisedBytes(scratch, *question.A, false);
+    return std::hash<std::string_view>{}(scratch);
+}
+
+// Length first, so that the parts of a key never run into each other.
 void appendNormalised(std::string& key, std::string_view text, bool questionText) {
-    std::string part;
-    forNormalisedBytes(text, questionText, [&](char c) { part += c; });
-    key += std::to_string(part.size());
-    key += ':';
-    key += part;
+    const auto start = key.size();
+    const auto kept = appendNormalisedBytes(key, text, questionText);
+    key.insert(start, std::to_string(kept) + ':');
 }
 
 bool comparable(const QuestionRecord& question) {
@@ -60,6 +67,7 @@ bool comparable(const QuestionRecord& question) {
 // Equal keys mean the two questions count as identical.
 std::string identityKey(const QuestionRecord& question) {
     std::string key;
+    key.reserve(question.Q->size() + question.A->size() + question.B->size() + question.C->size() + 16);
     appendNormalised(key, *question.Q, true);
     for (const auto* option : {&question.A, &question.B, &question.C})
         appendNormalised(key, **option, false);
@@ -84,12 +92,13 @@ void borrowExplanations(const QuestionList& quiz, std::span<const QuestionList* 
     // cheap over a whole bank.
     std::vector<std::string> borrowerKeys(quiz.size());
     std::unordered_set<std::uint64_t> borrowerHashes;
+    std::string scratch;
     for (std::size_t i = 0; i < quiz.size(); ++i) {
         const auto& q = *quiz[i];
         if (!comparable(q) || q.Q->empty())
             continue;
         borrowerKeys[i] = identityKey(q);
-        borrowerHashes.insert(fingerprint(q));
+        borrowerHashes.insert(fingerprint(q, scratch));
     }
     if (borrowerHashes.empty())
         return;
@@ -97,7 +106,7 @@ void borrowExplanations(const QuestionList& quiz, std::span<const QuestionList* 
     std::unordered_map<std::string, std::vector<QuestionRecord*>> lendersByKey;
     for (const auto* list : lenders)
         for (const auto& p : *list)
-            if (comparable(*p) && borrowerHashes.contains(fingerprint(*p)))
+            if (p->A && borrowerHashes.contains(fingerprint(*p, scratch)) && comparable(*p))
                 lendersByKey[identityKey(*p)].push_back(p.get());
 
     for (std::size_t i = 0; i < quiz.size(); ++i) {

@@ -1,5 +1,6 @@
 #include "app/quizlist/cleanText.h"
 
+#include <algorithm>
 #include <array>
 #include <span>
 
@@ -68,6 +69,9 @@ constexpr std::array<Follower, 5> kPrivateNumerals{{
     {"\uE12D", "(五)"},
 }};
 
+// Every private numeral starts with these bytes.
+constexpr std::string_view kPrivateNumeralLead = "\xEE\x84";
+
 const Follower* followerAt(std::string_view rest, std::span<const Follower> followers) {
     for (const auto& follower : followers)
         if (rest.starts_with(follower.text))
@@ -88,12 +92,16 @@ std::string replaceMarkers(const std::string& text) {
     result.reserve(text.size() + 8);
     std::string_view rest(text);
     while (!rest.empty()) {
-        if (rest.front() == '^' || rest.front() == '&') {
-            if (const auto* follower = markerMatch(rest.front(), rest.substr(1))) {
-                result += follower->replacement;
-                rest.remove_prefix(1 + follower->text.size());
-                continue;
-            }
+        // Text between markers is copied as one run.
+        auto marker = std::min(rest.find_first_of("^&"), rest.size());
+        result += rest.substr(0, marker);
+        rest.remove_prefix(marker);
+        if (rest.empty())
+            break;
+        if (const auto* follower = markerMatch(rest.front(), rest.substr(1))) {
+            result += follower->replacement;
+            rest.remove_prefix(1 + follower->text.size());
+            continue;
         }
         result += rest.front();
         rest.remove_prefix(1);
@@ -106,6 +114,12 @@ std::string replacePrivateNumerals(const std::string& text) {
     result.reserve(text.size() + 4);
     std::string_view rest(text);
     while (!rest.empty()) {
+        // Text up to the next possible numeral is copied as one run.
+        auto lead = std::min(rest.find(kPrivateNumeralLead), rest.size());
+        result += rest.substr(0, lead);
+        rest.remove_prefix(lead);
+        if (rest.empty())
+            break;
         if (const auto* numeral = followerAt(rest, kPrivateNumerals)) {
             result += numeral->replacement;
             rest.remove_prefix(numeral->text.size());
@@ -137,8 +151,7 @@ std::string cleanText(std::string_view input, bool keepSpacing, bool keepTrailin
         return text;
     if (text.find_first_of("^&") != std::string::npos)
         text = replaceMarkers(text);
-    // Every private numeral starts with the bytes EE 84.
-    if (text.find("\xEE\x84") != std::string::npos)
+    if (text.find(kPrivateNumeralLead) != std::string::npos)
         text = replacePrivateNumerals(text);
     if (!keepSpacing)
         tidySpacing(text, keepTrailingNewline);

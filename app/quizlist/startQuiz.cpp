@@ -167,8 +167,8 @@ QuizStart startQuiz(const QuizChoice& choice, AppState& state, const QuizService
     std::vector<const QuestionList*> lenders;
     for (std::size_t i = 0; i < paperLists.size(); ++i)
         lenders.push_back(static_cast<int>(i) + 1 == choice.row ? &chosenPaper : &paperLists[i]);
-    applyCorrectionTable(modifiedFile::mainInfo(), lenders);
-    applyAddedExplanations(readAddedExplanations(services.documents), lenders);
+    applyCorrectionsAndExplanations(modifiedFile::mainInfo(), readAddedExplanations(services.documents),
+                                    lenders);
     borrowExplanations(quiz, lenders, services.console);
 
     if (randomQuiz && quiz.size() > count)
