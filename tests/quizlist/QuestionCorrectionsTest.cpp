@@ -68,6 +68,20 @@ TEST(QuestionCorrections, AddedExplanationsReplaceOnlyTheLink) {
     EXPECT_EQ(list[2]->Link, "bank");
 }
 
+TEST(QuestionCorrections, BothLayersInOneWalkEqualTheTableThenTheExplanations) {
+    // The same record listed in two papers: the typed explanation must still have the last word.
+    auto shared = question(R"({"N":"a1","Q":"q","Link":"bank"})");
+    app::QuestionList first = {shared, question(R"({"N":"a2","Link":"bank"})")};
+    app::QuestionList second = {shared};
+    const app::QuestionList* lists[] = {&first, &second};
+    app::applyCorrectionsAndExplanations(Json::parse(R"({"a1":{"Q":"fixed","Link":"corrected"},
+                                                         "a2":{"Link":"corrected"}})"),
+                                         Json::parse(R"({"a1":{"Link":"typed"},"a2":"junk"})"), lists);
+    EXPECT_EQ(shared->Q, "fixed");
+    EXPECT_EQ(shared->Link, "typed");
+    EXPECT_EQ(first[1]->Link, "corrected");
+}
+
 TEST(QuestionCorrections, BuiltInTableHoldsItsThreeEntries) {
     auto table = app::modifiedFile::mainInfo();
     ASSERT_TRUE(table.is_object());
