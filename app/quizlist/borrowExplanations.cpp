@@ -60,6 +60,10 @@ void appendNormalised(std::string& key, std::string_view text, bool questionText
     key.insert(start, std::to_string(kept) + ':');
 }
 
+bool hasLink(const QuestionRecord& question) {
+    return question.Link && !question.Link->empty();
+}
+
 bool comparable(const QuestionRecord& question) {
     return question.Q && question.A && question.B && question.C;
 }
@@ -103,10 +107,17 @@ void borrowExplanations(const QuestionList& quiz, std::span<const QuestionList* 
     if (borrowerHashes.empty())
         return;
 
+    // Only a question with an explanation, or one of the quiz that may borrow one below, can
+    // lend; checking that first spares reading the texts of most of the bank.
+    std::unordered_set<const QuestionRecord*> borrowers;
+    for (const auto& q : quiz)
+        borrowers.insert(q.get());
+    auto mayLend = [&](const QuestionRecord& p) { return hasLink(p) || borrowers.contains(&p); };
+
     std::unordered_map<std::string, std::vector<QuestionRecord*>> lendersByKey;
     for (const auto* list : lenders)
         for (const auto& p : *list)
-            if (p->A && borrowerHashes.contains(fingerprint(*p, scratch)) && comparable(*p))
+            if (mayLend(*p) && p->A && borrowerHashes.contains(fingerprint(*p, scratch)) && comparable(*p))
                 lendersByKey[identityKey(*p)].push_back(p.get());
 
     for (std::size_t i = 0; i < quiz.size(); ++i) {
@@ -117,7 +128,7 @@ void borrowExplanations(const QuestionList& quiz, std::span<const QuestionList* 
             continue;
         auto& q = *quiz[i];
         for (const auto* p : found->second) {
-            if (!p->Link || p->Link->empty() || p->N == q.N)
+            if (!hasLink(*p) || p->N == q.N)
                 continue;
             setText(q, "Link", p->Link);
             setText(q, "From", p->N);
