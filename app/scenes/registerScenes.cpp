@@ -1,7 +1,9 @@
 #include "app/scenes/registerScenes.h"
 
+#include "app/scenes/PlaceholderScene.h"
 #include "app/scenes/covermenu.h"
 #include "app/scenes/level0.h"
+#include "app/scenes/level1.h"
 
 namespace app {
 
@@ -9,6 +11,11 @@ void registerScenes(AppContext& context) {
     auto& scenes = context.runtime.scenes();
     scenes.define("level0", [&context] { return makeLevel0(context); });
     scenes.define("covermenu", [&context] { return makeCovermenu(context); });
+    scenes.define("level1", [&context] { return makeLevel1(context); });
+    // Stand-ins until the quiz and the score history are written.
+    scenes.define("quiz", [&context] { return std::make_unique<PlaceholderScene>(context, "quiz"); });
+    scenes.define("statistics",
+                  [&context] { return std::make_unique<PlaceholderScene>(context, "statistics"); });
 }
 
 } // namespace app
