@@ -20,6 +20,13 @@ struct RowFigures {
     double chosen = 0;         // the chosen row's figure, read by the quiz and the results
 };
 
+// The heart toggle drawn last: its group and, in it, the two pictures the toggle switches.
+struct HeartDrawing {
+    engine::Group group;
+    engine::DisplayObject outline; // images/heart.png
+    engine::DisplayObject filled;  // images/heart1.png, in the theme colour
+};
+
 // The state the scenes share. One value, passed to every scene; tests start from any state.
 struct AppState {
     EditionRecord editionRecord; // the edition's fields, filled by mainInfo()
@@ -67,6 +74,12 @@ struct AppState {
 
     // Module state of lib/alert: the last hint bubble drawn (empty when none), kept across scenes.
     engine::Group lastHintBubble;
+
+    // Marks of the question shown; each module keeps only its last drawing, wherever it was drawn.
+    engine::Group lastStarRow;            // lib/saveProgress: the star row
+    HeartDrawing lastHeart;               // lib/savePastExam: the heart toggle
+    engine::DisplayObject forbiddenImage; // lib/notebook: the hidden sign, empty when none
+    engine::Group notebookGroup;          // the open note editor above every scene, empty when none
 };
 
 } // namespace app

@@ -28,6 +28,7 @@ inline constexpr std::string_view kAutoSaveWrong = "autoSaveWrong";             
 inline constexpr std::string_view kAutoNextQuestion = "autoNextQuestion";            // 1 moves on by itself
 inline constexpr std::string_view kAutoNextQuestionType = "autoNextQuestionType"; // 1 always, else when right
 inline constexpr std::string_view kQueryBrowser = "queryBrowser"; // "1" opens web searches outside
+inline constexpr std::string_view kLevel0YYYYY = "level0YYYYY";   // home list's content position, 0 the top
 
 // Table files.
 inline constexpr std::string_view kRgbsFile = "rgbs.json";   // theme colour, [r, g, b] 0..1

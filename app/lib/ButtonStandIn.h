@@ -7,9 +7,9 @@
 
 namespace app {
 
-// Stands in for the engine's button widget until it lands: a shape with an optional label that
-// shows its pressed colours while a touch that began on it is down on it, and reports a release
-// on it.
+// A shape with an optional label that shows its pressed colours while a touch that began on it
+// is down on it, and reports a release on it. Kept for the modules that still use it; new code
+// takes engine::Button (engine/widgets/Button.h).
 struct ButtonOptions {
     double x = 0;
     double y = 0;

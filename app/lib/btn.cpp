@@ -1,6 +1,5 @@
 #include "app/lib/btn.h"
 
-#include "app/lib/ButtonStandIn.h"
 #include "app/lib/Theme.h"
 
 #include <cmath>
@@ -39,20 +38,21 @@ engine::DisplayObject addTopBar(AppContext& context, std::string_view title, dou
     return bar;
 }
 
-engine::Group backBtn(AppContext& context, ReleaseHandler onRelease, const engine::Group& group) {
+engine::Button backBtn(AppContext& context, ReleaseHandler onRelease, const engine::Group& group) {
     const AppState& state = context.state;
     const double s = context.s();
     const double pressedGrey = std::abs(1 - state.mainBgColor);
-    ButtonOptions options;
+    engine::ButtonOptions options;
     options.x = 20;
     options.y = state.topBgY0 + state.topBgY / 2;
+    options.shape = engine::ButtonShape::rect;
     options.width = 48;
     options.height = state.topBgY + 1;
     // Nearly transparent rather than invisible, so that it still takes touches.
-    options.fill = themeColor(state, 0.01);
-    options.pressedFill = engine::Color::grey(pressedGrey, 0.2);
+    options.fillColor = themeColor(state, 0.01);
+    options.fillColorOver = engine::Color::grey(pressedGrey, 0.2);
     options.onRelease = std::move(onRelease);
-    engine::Group button = newButton(context.runtime, group, options);
+    engine::Button button = engine::newButton(context.runtime, group, options);
 
     engine::DisplayObject arrow = context.runtime.display().newImage(
         group, "image/btnBack.png", state.topBgY * 1.8 / s, state.topBgY * 1.21);
@@ -61,41 +61,47 @@ engine::Group backBtn(AppContext& context, ReleaseHandler onRelease, const engin
     return button;
 }
 
-engine::Group btn1(AppContext& context, std::string_view label, double x, double y, double width,
-                   double height, ReleaseHandler onRelease, const engine::Group& group) {
+engine::Button btn1(AppContext& context, std::string_view label, double x, double y, double width,
+                    double height, ReleaseHandler onRelease, const engine::Group& group) {
     const AppState& state = context.state;
-    ButtonOptions options;
+    engine::ButtonOptions options;
     options.x = x;
     options.y = y;
     options.width = width;
     options.height = height * context.s();
+    options.shape = engine::ButtonShape::roundedRect;
     options.cornerRadius = 5;
     options.label = std::string(label);
-    options.fill = themeColor(state, 0.8);
-    options.pressedFill = {std::sqrt(state.rgb1) * 0.5, std::sqrt(state.rgb2) * 0.5,
-                           std::sqrt(state.rgb3) * 0.5, 0.6};
+    options.font = std::string(engine::kSystemFontBold);
+    options.fontSize = 16;
+    options.fillColor = themeColor(state, 0.8);
+    options.fillColorOver = {std::sqrt(state.rgb1) * 0.5, std::sqrt(state.rgb2) * 0.5,
+                             std::sqrt(state.rgb3) * 0.5, 0.6};
     options.labelColor = engine::Color::grey(std::abs((1 - state.mainBgColor) * 1.95 - 1));
-    options.pressedLabelColor = engine::Color::grey(1);
+    options.labelColorOver = engine::Color::grey(1);
     options.onRelease = std::move(onRelease);
-    return newButton(context.runtime, group, options);
+    return engine::newButton(context.runtime, group, options);
 }
 
-engine::Group btnColor(AppContext& context, std::string_view label, double x, double y, double width,
-                       double height, double r, double g, double b, ReleaseHandler onRelease,
-                       const engine::Group& group) {
-    ButtonOptions options;
+engine::Button btnColor(AppContext& context, std::string_view label, double x, double y, double width,
+                        double height, double r, double g, double b, ReleaseHandler onRelease,
+                        const engine::Group& group) {
+    engine::ButtonOptions options;
     options.x = x;
     options.y = y;
     options.width = width;
     options.height = height * context.s();
+    options.shape = engine::ButtonShape::roundedRect;
     options.cornerRadius = kDefaultCornerRadius;
     options.label = std::string(label);
-    options.fill = {r, g, b, 1};
-    options.pressedFill = {r * 0.8, g * 0.8, b * 0.8, 1};
+    options.font = std::string(engine::kSystemFontBold);
+    options.fontSize = 16;
+    options.fillColor = {r, g, b, 1};
+    options.fillColorOver = {r * 0.8, g * 0.8, b * 0.8, 1};
     options.labelColor = engine::Color::grey(1);
-    options.pressedLabelColor = engine::Color::grey(1);
+    options.labelColorOver = engine::Color::grey(1);
     options.onRelease = std::move(onRelease);
-    return newButton(context.runtime, group, options);
+    return engine::newButton(context.runtime, group, options);
 }
 
 } // namespace app

@@ -1,7 +1,7 @@
-#include "app/lib/ButtonStandIn.h"
 #include "app/lib/Theme.h"
 #include "app/lib/alert.h"
 #include "app/lib/alertParts.h"
+#include "engine/widgets/Button.h"
 
 #include <cmath>
 
@@ -65,18 +65,19 @@ void roundedAlert(AppContext& context, std::string_view title, std::string_view 
         std::function<void()> then;
     } buttons[] = {{"NO", 160 - 87.5, std::move(onNo)}, {"YES", 160 + 87.5, std::move(onYes)}};
     for (const auto& entry : buttons) {
-        ButtonOptions options;
+        engine::ButtonOptions options;
+        options.shape = engine::ButtonShape::roundedRect;
         options.x = entry.x;
         options.y = buttonY;
         options.width = 281.3529411764706;
         options.height = 105 * s;
         options.cornerRadius = 52.5 * s;
-        options.fill = fill;
-        options.pressedFill = {fill.r, fill.g, fill.b, 0.6};
-        options.onRelease = [&runtime, dialog, then = entry.then](const engine::TouchEvent&) {
+        options.fillColor = fill;
+        options.fillColorOver = {fill.r, fill.g, fill.b, 0.6};
+        options.onRelease = [&runtime, dialog, then = entry.then](const engine::ButtonEvent&) {
             alertParts::closeOnNextTurn(runtime, dialog, then);
         };
-        newButton(runtime, dialog, options).setScale(kButtonScale, kButtonScale);
+        engine::newButton(runtime, dialog, options).setScale(kButtonScale, kButtonScale);
 
         engine::TextOptions labelOptions;
         labelOptions.text = entry.label;

@@ -53,13 +53,14 @@ void storePanel(AppContext& context, std::string_view title, std::string_view me
 
     btn1(
         context, "確 認", 100, panelBottom - 20, 80, 29,
-        [&runtime, panel, onConfirm = std::move(onConfirm)](const engine::TouchEvent&) {
+        [&runtime, panel, onConfirm = std::move(onConfirm)](const engine::ButtonEvent&) {
             alertParts::closeOnNextTurn(runtime, panel, onConfirm);
         },
         panel);
     btn1(
         context, "取 消", 220, panelBottom - 20, 80, 29,
-        [&runtime, panel](const engine::TouchEvent&) { alertParts::closeOnNextTurn(runtime, panel); }, panel);
+        [&runtime, panel](const engine::ButtonEvent&) { alertParts::closeOnNextTurn(runtime, panel); },
+        panel);
 }
 
 } // namespace

@@ -1,10 +1,20 @@
 #include "app/scenes/PlaceholderScene.h"
 
+#include "app/lib/btn.h"
+
 namespace app {
 
 void PlaceholderScene::show(engine::ScenePhase phase) {
     auto& scenes = context_.runtime.scenes();
     if (phase == engine::ScenePhase::will) {
+        context_.state.previousPage = backTo_;
+        if (backTo_) {
+            addTopBar(context_, "", 160, view());
+            backBtn(
+                context_,
+                [this](const engine::ButtonEvent&) { context_.runtime.scenes().gotoScene(*backTo_); },
+                view());
+        }
         engine::TextOptions options;
         options.text = name_;
         options.x = context_.config.content.centreX;

@@ -1,6 +1,7 @@
 #include "app/scenes/level1.h"
 
 #include "app/StoredKeys.h"
+#include "app/home/FitText.h"
 #include "app/lib/Theme.h"
 #include "app/lib/alert.h"
 #include "app/lib/btn.h"
@@ -89,7 +90,7 @@ void Level1Scene::build() {
     addList(addContinueButton());
     backBtn(
         context_,
-        [this](const engine::TouchEvent&) {
+        [this](const engine::ButtonEvent&) {
             context_.runtime.scenes().gotoScene(context_.state.previousPage.value_or("level0"));
         },
         view());
@@ -124,8 +125,10 @@ void Level1Scene::addTitle() {
     options.fontSize = 16;
     engine::Text title = context_.runtime.display().newText(view(), options);
     title.setFillColor(1, 1, 1);
-    for (int step = 0; step < kTitleShrinkSteps && title.width() > kTitleMaxWidth; ++step)
-        title.setFontSize(title.fontSize() - 0.5);
+    title.setFontSize(shrinkFontSize(title.fontSize(), 0.5, kTitleShrinkSteps, [&](double size) {
+        title.setFontSize(size);
+        return title.width() > kTitleMaxWidth;
+    }));
 }
 
 double Level1Scene::addContinueButton() {

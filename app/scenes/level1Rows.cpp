@@ -1,4 +1,5 @@
 #include "app/StoredKeys.h"
+#include "app/home/FitText.h"
 #include "app/lib/Theme.h"
 #include "app/papers/PaperChoices.h"
 #include "app/scenes/level1Scene.h"
@@ -22,8 +23,10 @@ constexpr double kDarkFigureAlpha = 0.82;
 constexpr int kLastStarType = 30;
 
 void shrinkWhileWider(const engine::Text& text, double maxWidth) {
-    for (int step = 0; step < kShrinkSteps && text.width() > maxWidth; ++step)
-        text.setFontSize(text.fontSize() - kShrinkStep);
+    text.setFontSize(shrinkFontSize(text.fontSize(), kShrinkStep, kShrinkSteps, [&](double size) {
+        text.setFontSize(size);
+        return text.width() > maxWidth;
+    }));
 }
 
 void setRowScalar(RowFigures& figures, int row, double value) {

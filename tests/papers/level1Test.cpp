@@ -213,7 +213,6 @@ TEST_F(PaperList, TheRowTappedIsHighlightedOnTheNextVisit) {
     ASSERT_TRUE(driver.tap("111 年考古題"));
     driver.runUntilIdle();
     EXPECT_EQ(*table(app::keys::kSelect2File), Json({{"國文單選題", 3}}));
-    open("level0");
     open();
     EXPECT_EQ(highlightedSlots(), std::vector<int>{4});
 }
@@ -276,8 +275,8 @@ TEST_F(PaperList, TheDesktopGoesBackIntoTheSavedQuizWhileItsPaperIsListed) {
     threePapers(2, 3, 1);
     writeTable(app::keys::kSelect2File, {{"國文單選題", 2}});
     state.LLLLL = Json{{"select11", 1}, {"select1", "單選題"}, {"select2", 2}, {"nowNum", 3}};
-    open("level0");
-    open();
+    keys.writeKey(app::keys::kSelect0, "國文");
+    open("level0"); // the home scene leads on into the paper list
     EXPECT_EQ(driver.currentScene(), "quiz");
     EXPECT_EQ(std::get<std::string>(state.select2), "112年 ");
     EXPECT_EQ(state.select222, 2);
@@ -290,8 +289,8 @@ TEST_F(PaperList, TheDesktopForgetsASavedQuizWhosePaperIsGone) {
     threePapers(2, 3, 0);
     writeTable(app::keys::kSelect2File, {{"國文單選題", 3}});
     state.LLLLL = Json{{"select11", 1}, {"select1", "單選題"}, {"select2", 3}, {"nowNum", 3}};
+    keys.writeKey(app::keys::kSelect0, "國文");
     open("level0");
-    open();
     EXPECT_EQ(driver.currentScene(), "level1");
     EXPECT_EQ(state.LLLLL, Json::object());
     EXPECT_EQ(*table(app::keys::kLLLLLFile), Json::object());

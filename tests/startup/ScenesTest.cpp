@@ -5,20 +5,29 @@
 
 namespace {
 
+// What the user can read: empty texts (e.g. a button's blank label) left out.
+std::vector<std::string> readableTexts(const StartupRig& rig) {
+    std::vector<std::string> texts;
+    for (auto& text : rig.driver.visibleTexts())
+        if (!text.empty())
+            texts.push_back(text);
+    return texts;
+}
+
 TEST(Scenes, EachShowsItsNameAndRemovesTheOneBefore) {
     StartupRig rig;
     app::registerScenes(rig.context);
     auto& scenes = rig.engine.runtime.scenes();
 
-    scenes.gotoScene("level0");
+    scenes.gotoScene("quiz");
     rig.driver.runUntilIdle();
-    EXPECT_EQ(rig.driver.visibleTexts(), std::vector<std::string>{"level0"});
+    EXPECT_EQ(readableTexts(rig), std::vector<std::string>{"quiz"});
 
-    scenes.gotoScene("covermenu");
+    scenes.gotoScene("setting");
     rig.driver.runUntilIdle();
-    EXPECT_EQ(rig.driver.currentScene(), "covermenu");
-    EXPECT_EQ(rig.driver.existingScenes(), std::vector<std::string>{"covermenu"});
-    EXPECT_EQ(rig.driver.visibleTexts(), std::vector<std::string>{"covermenu"});
+    EXPECT_EQ(rig.driver.currentScene(), "setting");
+    EXPECT_EQ(rig.driver.existingScenes(), std::vector<std::string>{"setting"});
+    EXPECT_EQ(readableTexts(rig), std::vector<std::string>{"setting"});
 }
 
 } // namespace

@@ -61,7 +61,8 @@ TEST(StartUp, FirstRunStepByStep) {
     EXPECT_EQ(rig.driver.currentScene(), std::nullopt);
     EXPECT_FALSE(rig.state.isNetWorkConnection);
     rig.driver.advance(1);
-    EXPECT_EQ(rig.driver.currentScene(), "level0");
+    // The home scene comes first and, finding no bank for the title, hands over to the picker.
+    EXPECT_EQ(rig.shown, (std::vector<std::string>{"level0", "covermenu"}));
     EXPECT_TRUE(rig.state.isNetWorkConnection);
     EXPECT_EQ(rig.state.LLLLL, std::nullopt);
 }
@@ -79,7 +80,7 @@ TEST(StartUp, LaterRunKeepsTheUsersChoices) {
     EXPECT_EQ(rig.keyFile(keys::kSettingRandomAnswer), "0");
     EXPECT_EQ(rig.state.sumUsedTime, "5000");
     EXPECT_EQ(rig.driver.currentScene(), "level0");
-    EXPECT_EQ(rig.driver.visibleTexts(), std::vector<std::string>{"level0"});
+    EXPECT_TRUE(rig.driver.topmostVisibleText("社會"));
 }
 
 TEST(StartUp, DesktopBuildStartsInOrderEveryLaunch) {
@@ -96,7 +97,7 @@ TEST(StartUp, DesktopBuildStartsInOrderEveryLaunch) {
     // Without a resume file the desktop starts on the home scene as a phone does.
     EXPECT_EQ(rig.state.LLLLL, std::nullopt);
     rig.driver.advance(400);
-    EXPECT_EQ(rig.driver.currentScene(), "level0");
+    EXPECT_EQ(rig.shown.front(), "level0");
 }
 
 TEST(StartUp, ColourResetsOnceForOldStoresThenPickedColourSurvives) {
@@ -304,8 +305,10 @@ TEST(StartUp, BackKeyGoesOnUntilItsHandlerIsWritten) {
     StartupRig rig;
     app::startUp(rig.context);
     rig.driver.advance(400);
+    auto before = rig.driver.currentScene();
     EXPECT_FALSE(rig.driver.pressKey("back"));
-    EXPECT_EQ(rig.driver.currentScene(), "level0");
+    rig.driver.runUntilIdle();
+    EXPECT_EQ(rig.driver.currentScene(), before);
 }
 
 } // namespace

@@ -7,12 +7,16 @@
 #include "support/TempFolder.h"
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 // A test host with an app context over a documents folder: a fresh one, or the folder of an
 // earlier rig to launch again over the same store. Set the host's screen and platform, the
 // native models' host side and the config before starting up.
 struct StartupRig {
-    explicit StartupRig(std::filesystem::path root = {}) : documents(root.empty() ? folder.path() : root) {}
+    explicit StartupRig(std::filesystem::path root = {}) : documents(root.empty() ? folder.path() : root) {
+        engine.runtime.scenes().addShownListener([this](const std::string& name) { shown.push_back(name); });
+    }
 
     testhost::TestEngine engine;
     TempFolder folder;
@@ -26,6 +30,8 @@ struct StartupRig {
     app::AppConfig config;
     app::AppContext context{engine.runtime, documents, keys, tables, resources, http, state, config};
     testhost::Driver driver{engine.runtime};
+    // Scenes in the order they were shown.
+    std::vector<std::string> shown;
 
     bool hasFile(std::string_view name) const { return documents.exists(name); }
     std::string keyFile(std::string_view name) const { return documents.read(name).value_or("<missing>"); }

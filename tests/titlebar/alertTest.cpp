@@ -14,6 +14,16 @@ bool shows(const Rig& rig, std::string_view text) {
     return rig.driver.topmostVisibleText(text).has_value();
 }
 
+// The face of the dialog button under a point (its label lies above it and takes no touch).
+engine::DisplayObject buttonFaceAt(Rig& rig, double x, double y) {
+    for (const auto& object : rig.runtime().touch().hitTest(x, y)) {
+        if (object.kind() == engine::Kind::roundedRect) {
+            return object;
+        }
+    }
+    return {};
+}
+
 // A scene whose only content is a label that leads to the other scene.
 class LabelScene : public engine::Scene {
   public:
@@ -212,10 +222,9 @@ TEST(RoundedAlert, LaysOutPanelTextsAndButtons) {
         EXPECT_DOUBLE_EQ(label->x, b.x);
         EXPECT_DOUBLE_EQ(label->y, buttonY);
         EXPECT_EQ(label->object.state().fontName, engine::kSystemFontBold);
-        const auto under = rig.runtime().touch().hitTest(b.x, buttonY);
-        ASSERT_GE(under.size(), 3u); // label, face, button
-        const auto face = rig.driver.describe(under[1]);
-        EXPECT_EQ(under[1].kind(), engine::Kind::roundedRect);
+        const auto faceObject = buttonFaceAt(rig, b.x, buttonY);
+        ASSERT_TRUE(faceObject);
+        const auto face = rig.driver.describe(faceObject);
         EXPECT_NEAR(face.width, 281.3529411764706 * 0.3125, 1e-9);
         EXPECT_NEAR(face.height, 105 * 0.5 * 0.3125, 1e-9);
         EXPECT_DOUBLE_EQ(face.x, b.x);
@@ -235,7 +244,7 @@ TEST(RoundedAlert, DarkThemeTintsThePanelAndButtonsWhateverTheThemeColour) {
     expectColor(engine::DisplayObject(dialog.child(1)).fillColor(), engine::Color::bytes(29, 39, 52));
     const auto yes = rig.driver.topmostVisibleText("YES");
     const engine::Color darkFill{0.17411764705882352, 0.24941176470588233, 0.3670588235294117, 1};
-    const auto face = rig.runtime().touch().hitTest(yes->x, yes->y)[1];
+    const auto face = buttonFaceAt(rig, yes->x, yes->y);
     expectColor(face.fillColor(), darkFill);
     expectColor(rig.driver.topmostVisibleText("提示")->fill, engine::Color::grey(0.95));
 

@@ -81,8 +81,7 @@ TEST(BackBtn, SitsAtTheBarsLeftEndWithArrowSizedByS) {
     EXPECT_DOUBLE_EQ(found.y, 28.25);
     EXPECT_DOUBLE_EQ(found.width, 48);
     EXPECT_DOUBLE_EQ(found.height, 17.5);
-    expectColor(engine::DisplayObject(button.child(0)).fillColor(),
-                {89 / 255.0, 157 / 255.0, 222 / 255.0, 0.01});
+    expectColor(button.shape().fillColor(), {89 / 255.0, 157 / 255.0, 222 / 255.0, 0.01});
 
     ASSERT_EQ(rig.view.numChildren(), 2u);
     const engine::DisplayObject arrow = rig.view.child(1);
@@ -103,8 +102,8 @@ TEST(BackBtn, ReleaseOnTheButtonCallsBackAndReleaseOutsideDoesNot) {
         }
         int released = 0;
         auto button = app::backBtn(
-            rig.context, [&](const engine::TouchEvent&) { ++released; }, rig.view);
-        const engine::DisplayObject face = button.child(0);
+            rig.context, [&](const engine::ButtonEvent&) { ++released; }, rig.view);
+        const engine::DisplayObject face = button.shape();
 
         // Through the arrow picture, which takes no touch of its own.
         rig.driver.tapAt(20, 36);
@@ -131,8 +130,9 @@ TEST(Btn1, ColoursInBothThemesAndWhilePressed) {
         rig.state.mainBgColor = c.mainBgColor;
         int released = 0;
         auto button = app::btn1(
-            rig.context, "確 認", 100, 300, 80, 29, [&](const engine::TouchEvent&) { ++released; }, rig.view);
-        const engine::DisplayObject face = button.child(0);
+            rig.context, "確 認", 100, 300, 80, 29, [&](const engine::ButtonEvent&) { ++released; },
+            rig.view);
+        const engine::DisplayObject face = button.shape();
         const auto label = rig.driver.topmostVisibleText("確 認");
         ASSERT_TRUE(label);
         EXPECT_EQ(face.kind(), engine::Kind::roundedRect);
@@ -156,10 +156,10 @@ TEST(Buttons, HeightFollowsSWidthDoesNot) {
     rig.useHalfHeightScale();
     auto themed = app::btn1(rig.context, "A", 160, 200, 80, 30, {}, rig.view);
     auto coloured = app::btnColor(rig.context, "B", 160, 300, 90, 40, 1, 0, 0, {}, rig.view);
-    EXPECT_DOUBLE_EQ(rig.driver.describe(themed.child(0)).width, 80);
-    EXPECT_DOUBLE_EQ(rig.driver.describe(themed.child(0)).height, 15);
-    EXPECT_DOUBLE_EQ(rig.driver.describe(coloured.child(0)).width, 90);
-    EXPECT_DOUBLE_EQ(rig.driver.describe(coloured.child(0)).height, 20);
+    EXPECT_DOUBLE_EQ(rig.driver.describe(themed.shape()).width, 80);
+    EXPECT_DOUBLE_EQ(rig.driver.describe(themed.shape()).height, 15);
+    EXPECT_DOUBLE_EQ(rig.driver.describe(coloured.shape()).width, 90);
+    EXPECT_DOUBLE_EQ(rig.driver.describe(coloured.shape()).height, 20);
     EXPECT_DOUBLE_EQ(rig.driver.describe(coloured).y, 300);
 }
 
@@ -167,9 +167,9 @@ TEST(BtnColor, CallersColourDarkensWhilePressedLabelStaysWhite) {
     Rig rig;
     int released = 0;
     auto button = app::btnColor(
-        rig.context, "送出", 160, 240, 100, 40, 0.5, 0.25, 1, [&](const engine::TouchEvent&) { ++released; },
+        rig.context, "送出", 160, 240, 100, 40, 0.5, 0.25, 1, [&](const engine::ButtonEvent&) { ++released; },
         rig.view);
-    const engine::DisplayObject face = button.child(0);
+    const engine::DisplayObject face = button.shape();
     expectColor(face.fillColor(), {0.5, 0.25, 1, 1});
     rig.press(160, 240);
     expectColor(face.fillColor(), {0.4, 0.2, 0.8, 1});

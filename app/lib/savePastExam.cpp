@@ -1,0 +1,84 @@
+#include "app/lib/savePastExam.h"
+
+#include "app/StoredKeys.h"
+#include "app/lib/ButtonStandIn.h"
+#include "app/lib/Theme.h"
+#include "app/lib/questionMarks.h"
+#include "app/lib/tableObject.h"
+
+#include <string>
+
+namespace app {
+
+namespace {
+
+constexpr double kHeartWidth = 27;
+constexpr double kHeartHeight = 22.14;
+
+double filledAlpha(const AppState& state) {
+    return isDark(state) ? 0.82 : 1;
+}
+
+void showHearted(const AppState& state, HeartDrawing heart, bool hearted) {
+    heart.filled.setAlpha(hearted ? filledAlpha(state) : 0);
+    heart.outline.setAlpha(hearted ? 0 : 1);
+}
+
+// Reads, changes and writes pastExam.json; false when it could not be written, so the heart
+// keeps showing what is stored.
+template <typename Change> bool changeHearts(AppContext& context, Change change) {
+    engine::Json table = readTableObject(context.tables, keys::kPastExamFile);
+    change(table);
+    return writeTableObject(context.documents, context.tables, table, keys::kPastExamFile);
+}
+
+} // namespace
+
+void addBtn(AppContext& context, std::string_view N, const engine::Group& group, double x, double y) {
+    AppState& state = context.state;
+    auto& display = context.runtime.display();
+    const double s = context.s();
+    state.lastHeart.group.removeSelf();
+
+    HeartDrawing heart;
+    heart.group = display.newGroup(group);
+    heart.outline = display.newImage(heart.group, "images/heart.png", kHeartWidth, kHeartHeight * s);
+    heart.outline.setPosition(x, y + 1);
+    heart.filled = display.newImage(heart.group, "images/heart1.png", kHeartWidth, kHeartHeight * s);
+    heart.filled.setPosition(x, y + 1);
+    heart.filled.setFillColor(themeColor(state));
+    heart.filled.setAlpha(filledAlpha(state));
+
+    ButtonOptions button;
+    button.x = x;
+    button.y = y;
+    button.width = 30.24;
+    button.height = 30 * s;
+    button.fill = {1, 1, 1, 0.01};
+    button.pressedFill = themeColor(state, 0.3);
+    button.onRelease = [&context, id = std::string(N), heart](const engine::TouchEvent&) {
+        bool hearted = false;
+        if (changeHearts(context, [&](engine::Json& table) { hearted = marks::toggleHeart(table, id); }))
+            showHearted(context.state, heart, hearted);
+    };
+    newButton(context.runtime, heart.group, button);
+
+    if (marks::isHearted(readTableObject(context.tables, keys::kPastExamFile), N)) {
+        // Drawn hearted, the light theme keeps the outline under the filled heart.
+        if (isDark(state))
+            heart.outline.setAlpha(0);
+    } else {
+        heart.filled.setAlpha(0.01);
+    }
+    state.lastHeart = heart;
+}
+
+void addBtn1(AppContext& context, std::string_view N) {
+    const HeartDrawing& heart = context.state.lastHeart;
+    if (!heart.group)
+        return; // no heart drawn in this run
+    if (changeHearts(context, [&](engine::Json& table) { marks::setHeart(table, N); }))
+        showHearted(context.state, heart, true);
+}
+
+} // namespace app

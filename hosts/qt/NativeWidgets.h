@@ -1,0 +1,63 @@
+#pragma once
+
+#include "engine/Files.h"
+#include "engine/Runtime.h"
+
+#include <QPointer>
+#include <QWidget>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+
+class QMessageBox;
+class QProgressBar;
+
+namespace qthost {
+
+// Settings Qt needs before the application object exists (web views share GL contexts;
+// WebEngine's sandbox cannot start as root, so only then is it switched off).
+void prepareNativeWidgets();
+
+// The real controls of the desktop window, kept in line with the engine's models after every
+// frame: Qt editors over the boxes of text fields and boxes, non-blocking message boxes for
+// alerts, web views (or the system browser), sounds, the clipboard, opened addresses and the
+// activity indicator.
+class NativeWidgets {
+  public:
+    NativeWidgets(engine::Runtime& runtime, QWidget& window, engine::ResourceFolder resources,
+                  std::function<void()> wake);
+    ~NativeWidgets();
+    NativeWidgets(const NativeWidgets&) = delete;
+    NativeWidgets& operator=(const NativeWidgets&) = delete;
+
+    void sync();
+
+  private:
+    struct Editor;
+    struct Browser;
+    struct Player;
+
+    void syncTextInputs();
+    void syncAlerts();
+    void syncWebViews();
+    void syncAudio();
+    void syncClipboard();
+    void syncSystem();
+    QRect pixelBox(const engine::DisplayObject& object) const;
+    double pixelsPerUnit() const;
+
+    engine::Runtime& runtime_;
+    QWidget& window_;
+    engine::ResourceFolder resources_;
+    std::function<void()> wake_;
+    std::map<std::uintptr_t, std::unique_ptr<Editor>> editors_;
+    std::map<std::uintptr_t, std::unique_ptr<Browser>> browsers_;
+    std::map<engine::AlertId, QPointer<QMessageBox>> alerts_;
+    std::map<engine::ChannelId, std::unique_ptr<Player>> players_;
+    QPointer<QProgressBar> activity_;
+    std::size_t openedUrls_ = 0;
+    std::size_t storeRequests_ = 0;
+};
+
+} // namespace qthost

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/display/Display.h"
+#include "hosts/qt/QtHost.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QTransform>
+#include <functional>
+
+namespace engine {
+struct Node;
+}
+
+namespace qthost {
+
+// Draws the display tree with QPainter, anti-aliased: the 320 by 480 content area stretched
+// over the whole target, x and y scaled apart.
+class Renderer {
+  public:
+    explicit Renderer(const QtHost& host) : host_(host) {}
+
+    // Paints the stage over an image of the given size (the painter must be on that image).
+    void render(QPainter& painter, const engine::Display& display, QSize pixels);
+    QImage renderImage(const engine::Display& display, QSize pixels);
+
+  private:
+    using DrawInto = std::function<void(QPainter&, const QTransform&)>;
+
+    void drawNode(QPainter& painter, const engine::Node& node, const QTransform& parent, double opacity);
+    void drawChildren(QPainter& painter, const engine::Node& node, const QTransform& world, double opacity);
+    void drawOwn(QPainter& painter, const engine::NodeState& state, double opacity);
+    void drawText(QPainter& painter, const engine::NodeState& state, double opacity);
+    void drawImage(QPainter& painter, const engine::NodeState& state, double opacity);
+    // Draws into a transparent layer over `local` (in the object's coordinates), lets `finish`
+    // work on the layer, then puts it on the target at the given opacity.
+    void drawLayer(QPainter& painter, const QRectF& local, const QTransform& world, double opacity,
+                   const DrawInto& draw,
+                   const std::function<void(QPainter&, QImage&, const QTransform&)>& finish);
+
+    const QtHost& host_;
+};
+
+} // namespace qthost

@@ -1,0 +1,208 @@
+#include "QtStage.h"
+
+#include <cstdlib>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+using engine::Color;
+
+const Color kRed{1, 0, 0, 1};
+const Color kBlack{0, 0, 0, 1};
+
+struct Probe {
+    int x;
+    int y;
+    QColor expected;
+};
+
+struct Case {
+    const char* name;
+    std::function<void(QtStage&)> build;
+    std::vector<Probe> probes;
+};
+
+bool near(QColor seen, QColor expected, int tolerance = 24) {
+    return std::abs(seen.red() - expected.red()) <= tolerance &&
+           std::abs(seen.green() - expected.green()) <= tolerance &&
+           std::abs(seen.blue() - expected.blue()) <= tolerance;
+}
+
+void checkCases(const std::vector<Case>& cases, int width = 320, int height = 480) {
+    for (const Case& c : cases) {
+        QtStage stage(width, height);
+        c.build(stage);
+        const QImage frame = stage.draw();
+        for (const Probe& probe : c.probes) {
+            const QColor seen = frame.pixelColor(probe.x, probe.y);
+            EXPECT_TRUE(near(seen, probe.expected))
+                << c.name << " at (" << probe.x << ", " << probe.y << "): saw " << seen.name().toStdString()
+                << ", expected " << probe.expected.name().toStdString();
+        }
+    }
+}
+
+engine::DisplayObject redRect(QtStage& s, double x, double y, double w, double h) {
+    auto rect = s.runtime.display().newRect(s.runtime.display().sceneLayer(), x, y, w, h);
+    rect.setFillColor(kRed);
+    return rect;
+}
+
+const QColor white(255, 255, 255);
+const QColor red(255, 0, 0);
+
+TEST(Renderer, ShapesAndTheirGeometry) {
+    checkCases({
+        {"rect centred on its position",
+         [](QtStage& s) { redRect(s, 50, 50, 20, 20); },
+         {{50, 50, red}, {58, 42, red}, {62, 50, white}}},
+        {"anchor at the top-left corner",
+         [](QtStage& s) { redRect(s, 100, 100, 20, 20).setAnchor(0, 0); },
+         {{110, 110, red}, {95, 95, white}, {118, 118, red}}},
+        {"rotation turns about the anchor",
+         [](QtStage& s) { redRect(s, 160, 240, 60, 10).setRotation(90); },
+         {{160, 265, red}, {160, 215, red}, {185, 240, white}}},
+        {"rotation about a corner anchor",
+         [](QtStage& s) {
+             auto r = redRect(s, 100, 100, 40, 10);
+             r.setAnchor(0, 0);
+             r.setRotation(90); // now hangs down and to the left of (100, 100)
+         },
+         {{95, 120, red}, {120, 105, white}}},
+        {"scale grows from the anchor",
+         [](QtStage& s) { redRect(s, 200, 100, 10, 10).setScale(3, 1); },
+         {{213, 100, red}, {200, 108, white}}},
+        {"half alpha over white",
+         [](QtStage& s) { redRect(s, 50, 200, 20, 20).setAlpha(0.5); },
+         {{50, 200, QColor(255, 128, 128)}}},
+        {"rounded corners are cut",
+         [](QtStage& s) {
+             auto r = s.runtime.display().newRoundedRect({}, 100, 300, 40, 40, 20);
+             r.setFillColor(kRed);
+         },
+         {{100, 300, red}, {82, 282, white}}},
+        {"circle around its position",
+         [](QtStage& s) { s.runtime.display().newCircle({}, 250, 300, 15).setFillColor(kRed); },
+         {{250, 300, red}, {250, 288, red}, {262, 288, white}}},
+        {"stroke straddles the edge, fill inside",
+         [](QtStage& s) {
+             auto r = s.runtime.display().newRect({}, 160, 400, 40, 40);
+             r.setFillColor(Color{1, 1, 1, 1});
+             r.setStrokeColor(Color{0, 0, 1, 1});
+             r.setStrokeWidth(4);
+         },
+         {{160, 381, QColor(0, 0, 255)}, {160, 400, white}}},
+        {"line drawn with its stroke",
+         [](QtStage& s) {
+             auto line = s.runtime.display().newLine({}, 10, 300, 60, 300);
+             line.setStrokeColor(kBlack);
+             line.setStrokeWidth(4);
+         },
+         {{30, 300, QColor(0, 0, 0)}, {30, 306, white}}},
+        {"moved vertex of a rect",
+         [](QtStage& s) { redRect(s, 250, 100, 20, 20).setVertexOffset(3, 20, 0); },
+         {{275, 92, red}, {275, 108, white}}},
+    });
+}
+
+TEST(Renderer, GroupsPassAlphaVisibilityAndMasks) {
+    checkCases({
+        {"group alpha multiplies",
+         [](QtStage& s) {
+             auto group = s.runtime.display().newGroup();
+             group.setAlpha(0.5);
+             auto r = s.runtime.display().newRect(group, 50, 50, 20, 20);
+             r.setFillColor(kBlack);
+             r.setAlpha(0.5);
+         },
+         {{50, 50, QColor(191, 191, 191)}}},
+        {"invisible group draws nothing",
+         [](QtStage& s) {
+             auto group = s.runtime.display().newGroup();
+             group.setVisible(false);
+             s.runtime.display().newRect(group, 50, 50, 20, 20).setFillColor(kRed);
+         },
+         {{50, 50, white}}},
+        {"later children on top",
+         [](QtStage& s) {
+             redRect(s, 50, 50, 20, 20);
+             s.runtime.display().newRect({}, 50, 50, 10, 10).setFillColor(kBlack);
+         },
+         {{50, 50, QColor(0, 0, 0)}, {58, 58, red}}},
+        {"a box mask clips the group",
+         [](QtStage& s) {
+             auto group = s.runtime.display().newGroup();
+             group.setPosition(100, 100);
+             engine::MaskState mask;
+             mask.width = 20;
+             mask.height = 20;
+             group.setMask(mask);
+             s.runtime.display().newRect(group, 0, 0, 100, 100).setFillColor(kRed);
+         },
+         {{100, 100, red}, {108, 108, red}, {115, 100, white}, {100, 85, white}}},
+        {"a picture mask hides where it is black",
+         [](QtStage& s) {
+             s.addPicture("halves.png", 40, 40, Qt::white, true);
+             auto group = s.runtime.display().newGroup();
+             group.setPosition(200, 200);
+             engine::MaskState mask;
+             mask.file = "halves.png";
+             mask.width = 40;
+             mask.height = 40;
+             group.setMask(mask);
+             s.runtime.display().newRect(group, 0, 0, 100, 100).setFillColor(kRed);
+         },
+         {{190, 200, red}, {210, 200, white}, {200, 230, white}}},
+    });
+}
+
+TEST(Renderer, PicturesTintAndEffects) {
+    checkCases({
+        {"picture at its natural size",
+         [](QtStage& s) {
+             s.addPicture("red.png", 30, 20, Qt::red);
+             s.runtime.display().newImage({}, "red.png").setPosition(100, 100);
+         },
+         {{100, 100, red}, {113, 108, red}, {118, 100, white}}},
+        {"tint multiplies a white picture",
+         [](QtStage& s) {
+             s.addPicture("white.png", 20, 20, Qt::white);
+             auto image = s.runtime.display().newImage({}, "white.png", 20, 20);
+             image.setPosition(100, 100);
+             image.setFillColor(Color{0, 0, 1, 1});
+         },
+         {{100, 100, QColor(0, 0, 255)}}},
+        {"grayscale of a red picture",
+         [](QtStage& s) {
+             s.addPicture("red.png", 20, 20, Qt::red);
+             auto image = s.runtime.display().newImage({}, "red.png", 20, 20);
+             image.setPosition(100, 100);
+             image.setEffect(engine::FillEffect::grayscale);
+         },
+         {{100, 100, QColor(87, 87, 87)}}},
+        {"blur softens an edge",
+         [](QtStage& s) {
+             auto r = s.runtime.display().newRect({}, 100, 100, 40, 40);
+             r.setFillColor(kBlack);
+             r.setEffect(engine::FillEffect::blur, 8);
+         },
+         {{100, 100, QColor(0, 0, 0)}, {120, 100, QColor(128, 128, 128)}}},
+    });
+}
+
+TEST(Renderer, StretchesTheContentAreaWithIndependentScales) {
+    // 640 by 480: x doubled, y kept.
+    checkCases({{"20 by 20 units at the centre",
+                 [](QtStage& s) { redRect(s, 160, 240, 20, 20); },
+                 {{301, 240, red}, {339, 240, red}, {320, 231, red}, {320, 252, white}, {295, 240, white}}}},
+               640, 480);
+}
+
+TEST(Renderer, DefaultBackgroundFillsTheFrame) {
+    QtStage stage;
+    stage.runtime.display().setDefaultBackground(Color::bytes(25, 28, 40));
+    EXPECT_EQ(stage.draw().pixelColor(5, 5), QColor(25, 28, 40));
+}
+
+} // namespace
