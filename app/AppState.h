@@ -55,6 +55,14 @@ struct AppState {
     RowFigures gameoverStarCountAll;                 // star maxima of the paper rows, then of the quiz
     std::optional<engine::Json> downloadedQuestions; // server corrections, loaded at the first quiz build
 
+    // The quiz run, read by the results scene.
+    double quizStartTime = 0;    // whole seconds since launch when the quiz scene was entered
+    int rightNum = 0;            // right answers of this run
+    int wrongNum = 0;            // wrong answers of this run
+    int addStar = 0;             // net change of familiarity stars in this run
+    QuestionList wrongQuizArray; // the questions answered wrong, in answer order
+    engine::Group formGroup;     // the quiz's one overlay (picture viewer, report, search); empty when none
+
     // Layout and theme.
     double topBgY0 = 0;       // top inset: safe-area top or status-bar height
     double topBgY = 0;        // title-bar height, 33 × s

@@ -17,6 +17,7 @@ inline constexpr std::string_view kVersionDate = "versionDate"; // marker of the
 inline constexpr std::string_view kLastDownloadTime = "lastDownloadTime"; // last corrections download, s
 inline constexpr std::string_view kSelectDic = "selectDic";               // the chosen dictionary
 inline constexpr std::string_view kStarType = "starType";                 // star icon index 0..30
+inline constexpr std::string_view kOldSTime = "oldSTime"; // last usage count sent, epoch s ("Halvorin")
 // Settings; note the inverted sense of the two order keys: 1 means in order, 0 shuffled.
 inline constexpr std::string_view kSettingRandom = "setting_random";              // question order
 inline constexpr std::string_view kSettingRandomAnswer = "setting_random_answer"; // option order
@@ -27,8 +28,9 @@ inline constexpr std::string_view kSettingSelectRangeNum = "setting_selectRangeN
 inline constexpr std::string_view kAutoSaveWrong = "autoSaveWrong";                  // 1 hearts wrong answers
 inline constexpr std::string_view kAutoNextQuestion = "autoNextQuestion";            // 1 moves on by itself
 inline constexpr std::string_view kAutoNextQuestionType = "autoNextQuestionType"; // 1 always, else when right
-inline constexpr std::string_view kQueryBrowser = "queryBrowser"; // "1" opens web searches outside
-inline constexpr std::string_view kLevel0YYYYY = "level0YYYYY";   // home list's content position, 0 the top
+inline constexpr std::string_view kQueryBrowser = "queryBrowser";   // "1" opens web searches outside
+inline constexpr std::string_view kQuizLabelSize = "quizLabelSize"; // question font size, 0 = 16.5
+inline constexpr std::string_view kLevel0YYYYY = "level0YYYYY";     // home list's content position, 0 the top
 
 // Table files.
 inline constexpr std::string_view kRgbsFile = "rgbs.json";   // theme colour, [r, g, b] 0..1

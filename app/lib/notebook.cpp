@@ -1,11 +1,11 @@
 #include "app/lib/notebook.h"
 
 #include "app/StoredKeys.h"
-#include "app/lib/ButtonStandIn.h"
 #include "app/lib/Theme.h"
 #include "app/lib/alert.h"
 #include "app/lib/questionMarks.h"
 #include "app/lib/tableObject.h"
+#include "engine/widgets/Button.h"
 
 #include <memory>
 #include <string>
@@ -100,20 +100,16 @@ struct NoteEditor {
 
 engine::Group labelButton(AppContext& context, const engine::Group& parent, std::string_view label, double x,
                           double y, std::function<void()> onRelease) {
-    ButtonOptions options;
+    engine::ButtonOptions options;
     options.x = x;
     options.y = y;
     options.label = std::string(label);
+    options.font = std::string(engine::kSystemFontBold);
     options.fontSize = 14;
-    const auto size = context.runtime.host().measureText(label, {options.font, options.fontSize}, 0);
-    options.width = size.width;
-    options.height = size.height;
-    options.fill = {1, 1, 1, 0};
-    options.pressedFill = options.fill;
     options.labelColor = engine::Color::grey(1);
-    options.pressedLabelColor = engine::Color::grey(0.5);
-    options.onRelease = [onRelease = std::move(onRelease)](const engine::TouchEvent&) { onRelease(); };
-    engine::Group button = newButton(context.runtime, parent, options);
+    options.labelColorOver = engine::Color::grey(0.5);
+    options.onRelease = [onRelease = std::move(onRelease)](const engine::ButtonEvent&) { onRelease(); };
+    engine::Group button = engine::newButton(context.runtime, parent, options);
     button.setAlpha(0);
     return button;
 }
@@ -235,16 +231,17 @@ engine::Group addNotebook(AppContext& context, std::string_view N, engine::Displ
     const engine::Color pillColor =
         dark ? engine::Color{kDarkBarColor.r * 1.1, kDarkBarColor.g * 1.1, kDarkBarColor.b * 1.1, 1}
              : frameColor;
-    ButtonOptions pill;
+    engine::ButtonOptions pill;
     pill.x = 160;
     pill.y = pillY;
     pill.width = 281.3529411764706;
     pill.height = 90 * s;
+    pill.shape = engine::ButtonShape::roundedRect;
     pill.cornerRadius = 45 * s;
-    pill.fill = pillColor;
-    pill.pressedFill = {pillColor.r * 0.6, pillColor.g * 0.6, pillColor.b * 0.6, 1};
-    pill.onRelease = [editor](const engine::TouchEvent&) { onHidePill(*editor); };
-    newButton(context.runtime, editor->group, pill).setScale(2.0 / 7, 2.0 / 7);
+    pill.fillColor = pillColor;
+    pill.fillColorOver = {pillColor.r * 0.6, pillColor.g * 0.6, pillColor.b * 0.6, 1};
+    pill.onRelease = [editor](const engine::ButtonEvent&) { onHidePill(*editor); };
+    engine::newButton(context.runtime, editor->group, pill).setScale(2.0 / 7, 2.0 / 7);
     engine::TextOptions pillLabel;
     pillLabel.text = "隱藏本題";
     pillLabel.x = 160;

@@ -1,10 +1,10 @@
 #include "app/lib/savePastExam.h"
 
 #include "app/StoredKeys.h"
-#include "app/lib/ButtonStandIn.h"
 #include "app/lib/Theme.h"
 #include "app/lib/questionMarks.h"
 #include "app/lib/tableObject.h"
+#include "engine/widgets/Button.h"
 
 #include <string>
 
@@ -49,19 +49,20 @@ void addBtn(AppContext& context, std::string_view N, const engine::Group& group,
     heart.filled.setFillColor(themeColor(state));
     heart.filled.setAlpha(filledAlpha(state));
 
-    ButtonOptions button;
+    engine::ButtonOptions button;
     button.x = x;
     button.y = y;
     button.width = 30.24;
     button.height = 30 * s;
-    button.fill = {1, 1, 1, 0.01};
-    button.pressedFill = themeColor(state, 0.3);
-    button.onRelease = [&context, id = std::string(N), heart](const engine::TouchEvent&) {
+    button.shape = engine::ButtonShape::rect;
+    button.fillColor = {1, 1, 1, 0.01};
+    button.fillColorOver = themeColor(state, 0.3);
+    button.onRelease = [&context, id = std::string(N), heart](const engine::ButtonEvent&) {
         bool hearted = false;
         if (changeHearts(context, [&](engine::Json& table) { hearted = marks::toggleHeart(table, id); }))
             showHearted(context.state, heart, hearted);
     };
-    newButton(context.runtime, heart.group, button);
+    engine::newButton(context.runtime, heart.group, button);
 
     if (marks::isHearted(readTableObject(context.tables, keys::kPastExamFile), N)) {
         // Drawn hearted, the light theme keeps the outline under the filled heart.

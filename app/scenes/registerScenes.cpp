@@ -2,8 +2,11 @@
 
 #include "app/scenes/PlaceholderScene.h"
 #include "app/scenes/covermenu.h"
+#include "app/scenes/gameover.h"
 #include "app/scenes/level0.h"
 #include "app/scenes/level1.h"
+#include "app/scenes/quiz.h"
+#include "app/scenes/statistics.h"
 
 namespace app {
 
@@ -12,13 +15,11 @@ void registerScenes(AppContext& context) {
     scenes.define("level0", [&context] { return makeLevel0(context); });
     scenes.define("covermenu", [&context] { return makeCovermenu(context); });
     scenes.define("level1", [&context] { return makeLevel1(context); });
+    scenes.define("quiz", [&context] { return makeQuiz(context); });
+    scenes.define("gameover", [&context] { return makeGameover(context); });
+    scenes.define("statistics", [&context] { return makeStatistics(context); });
     scenes.define("setting",
                   [&context] { return std::make_unique<PlaceholderScene>(context, "setting", "level0"); });
-    // Stand-ins until the quiz and the score history are written.
-    scenes.define("quiz",
-                  [&context] { return std::make_unique<PlaceholderScene>(context, "quiz", "level1"); });
-    scenes.define("statistics",
-                  [&context] { return std::make_unique<PlaceholderScene>(context, "statistics", "level1"); });
 }
 
 } // namespace app

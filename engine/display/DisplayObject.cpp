@@ -442,7 +442,8 @@ void Group::removeChildren() const {
         return;
     }
     while (!node_->children.empty()) {
-        removeNode(node_->children.back());
+        auto child = node_->children.back(); // a copy: removing it erases the vector's element
+        removeNode(child);
     }
 }
 

@@ -216,17 +216,19 @@ void NativeWidgets::syncAlerts() {
         auto* box = new QMessageBox(QMessageBox::NoIcon, qText(alert.title), qText(alert.message),
                                     QMessageBox::NoButton, &window_);
         box->setAttribute(Qt::WA_DeleteOnClose);
-        for (std::size_t i = 0; i < alert.buttons.size(); ++i) {
-            QPushButton* button = box->addButton(qText(alert.buttons[i]), QMessageBox::AcceptRole);
-            const int index = int(i) + 1;
-            QObject::connect(button, &QPushButton::clicked, box, [this, id = alert.id, index] {
-                runtime_.alerts().press(id, index);
-                wake_();
-            });
+        QList<QPushButton*> buttons;
+        for (const std::string& label : alert.buttons) {
+            buttons.append(box->addButton(qText(label), QMessageBox::AcceptRole));
         }
-        // Closed some other way (the window's close button): the alert is cancelled.
-        QObject::connect(box, &QMessageBox::finished, box, [this, id = alert.id] {
-            runtime_.alerts().cancel(id);
+        // The box closes before a button's own signal would arrive, so the answer is read here:
+        // the button pressed, or none when it was closed some other way (cancelled).
+        QObject::connect(box, &QMessageBox::finished, box, [this, box, buttons, id = alert.id] {
+            const auto index = buttons.indexOf(qobject_cast<QPushButton*>(box->clickedButton()));
+            if (index >= 0) {
+                runtime_.alerts().press(id, int(index) + 1);
+            } else {
+                runtime_.alerts().cancel(id);
+            }
             wake_();
         });
         alerts_[alert.id] = box;

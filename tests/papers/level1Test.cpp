@@ -245,6 +245,7 @@ TEST_F(PaperList, OffersToContinueOnlyTheSavedQuizOfThisSubjectAndBank) {
     }
     state.select0 = "國文";
     writeTable(app::keys::kContinueQuizFile, {{"select0", "國文"}, {"select1", "單選題"}});
+    writeTable(app::keys::kContinueQuizArrayFile, Json::array({question(113, 1)}));
     engine.runtime.scenes().removeScene("level1");
     open();
     ASSERT_TRUE(driver.tap("繼 續 測 驗"));

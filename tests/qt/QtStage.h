@@ -6,7 +6,7 @@
 #include "hosts/qt/Renderer.h"
 #include "support/TempFolder.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QImage>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -17,14 +17,14 @@
 // program's statics do, or Qt's teardown finds its own parts gone.
 class QtApplicationEnvironment : public ::testing::Environment {
   public:
-    void SetUp() override { application_ = std::make_unique<QGuiApplication>(argc_, argv_); }
+    void SetUp() override { application_ = std::make_unique<QApplication>(argc_, argv_); }
     void TearDown() override { application_.reset(); }
 
   private:
     int argc_ = 1;
     char name_[9] = "tests_qt";
     char* argv_[2] = {name_, nullptr};
-    std::unique_ptr<QGuiApplication> application_;
+    std::unique_ptr<QApplication> application_;
 };
 
 inline ::testing::Environment* const kQtApplication =

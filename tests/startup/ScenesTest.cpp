@@ -19,9 +19,9 @@ TEST(Scenes, EachShowsItsNameAndRemovesTheOneBefore) {
     app::registerScenes(rig.context);
     auto& scenes = rig.engine.runtime.scenes();
 
-    scenes.gotoScene("quiz");
+    scenes.gotoScene("level1");
     rig.driver.runUntilIdle();
-    EXPECT_EQ(readableTexts(rig), std::vector<std::string>{"quiz"});
+    EXPECT_EQ(rig.driver.currentScene(), "level1");
 
     scenes.gotoScene("setting");
     rig.driver.runUntilIdle();

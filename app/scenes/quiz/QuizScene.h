@@ -1,0 +1,130 @@
+#pragma once
+
+#include "app/AppContext.h"
+#include "app/quiz/PictureLookup.h"
+#include "app/quiz/ResumeFiles.h"
+#include "app/quiz/optionSequence.h"
+#include "app/scenes/quiz/OptionBlock.h"
+#include "engine/scene/Scene.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/ScrollView.h"
+
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace app {
+
+// The quiz: one question of quizArray at a time, with the header strip, the bottom bar, moves by
+// buttons, swipes and jumps, and the resume files that let an interrupted quiz continue.
+class QuizScene : public engine::Scene {
+  public:
+    explicit QuizScene(AppContext& context);
+
+    void show(engine::ScenePhase phase) override;
+    void hide(engine::ScenePhase phase) override;
+
+    // Draws the whole view.
+    void buildQuiz();
+    // Draws the question at the current position; move is the step that led there, nothing for a
+    // redraw in place.
+    void drawQuestion(std::optional<int> move = std::nullopt);
+    void updateNavButtons();
+
+    // The answer check: a reply for a fresh answer, nothing for the run at the end of a draw.
+    // It records the reply and writes the resume files; marking and counting plug in here.
+    void checkAnswer(std::optional<Reply> reply = std::nullopt);
+
+  private:
+    // Build (quizFlow.cpp).
+    void readKeys();
+    bool restoreOrStart();
+    void addTitle();
+    void addQuestionViews();
+    void addBackButton();
+    void addDesktopJumpButtons();
+
+    // Moves (quizFlow.cpp).
+    void goTo(int position, int move);
+    void previousQuestion();
+    void nextQuestion();
+    void jumpForward();
+    void jumpBack();
+    void askToEnd(std::function<void()> onYes);
+    bool overlayOnScreen() const;
+    bool onQuestionViewTouch(const engine::TouchEvent& event);
+    void setFontSize(double size);
+
+    // Header strip and bottom bar (quizHeader.cpp, quizBottomBar.cpp).
+    void addHeaderStrip();
+    void drawHeaderControls();
+    void addBottomBar();
+
+    // Passage, question text and pictures (quizQuestion.cpp, quizPictureView.cpp).
+    void drawPassageAndQuestion();
+    bool showQuestionImage(const std::string& path);
+    std::optional<FoundPicture> showPictureChain(const std::string& baseName);
+    void openImageView(const std::string& file);
+    void addSpeaker();
+    void playQuestionSound();
+
+    // Options (quizOptions.cpp).
+    void drawOptions();
+    void tapOption(int storedIndex);
+    void markOption(int storedIndex, OptionMark mark);
+    void redrawSubmitButton();
+
+    // Shared helpers.
+    const QuestionRecord& question() const;
+    QuestionRecord& question();
+    int count() const { return static_cast<int>(context_.state.quizArray.size()); }
+    bool inEnglishMode() const;
+    bool isDark() const;
+    double grey() const; // |0.9 − mainBgColor|
+    double s() const { return s_; }
+    engine::Display& display() { return context_.runtime.display(); }
+    // A button inside the question view: drags of more than 10 units either way scroll it.
+    engine::Button newViewButton(const engine::Group& parent, engine::ButtonOptions options);
+    ResumeRecord resumeRecord() const;
+
+    AppContext& context_;
+    ResumeFiles resumeFiles_;
+    // Sound completions may come after the scene is gone; they hold this weakly.
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+    double s_ = 1;
+
+    // One visit.
+    int position_ = 1;
+    double fontSize_ = 16.5;
+    double barHeight_ = 0;
+    double stripHeight_ = 0;
+    RepliedOptions repliedOptions_;
+    std::vector<OptionSequence> optionSequence_;
+    double sumAllNum_ = 0;
+    double sumRightNum_ = 0;
+    bool englishMode_ = false;
+    std::optional<double> beganTime_;
+    std::vector<int> selected_; // marked options of a multiple answer not yet sent
+
+    // The view.
+    engine::Text label_;
+    engine::Text counter_;
+    engine::ScrollView questionView_;
+    engine::ScrollView emptyView_;
+    engine::Group content_;
+    engine::Group header_;
+    double cursor_ = 0; // layout cursor of the question content
+    OptionBlock options_;
+    engine::Button submitButton_;
+    engine::DisplayObject speakerIcon_;
+    int soundPlays_ = 0;
+    struct NavButton {
+        engine::Button button;
+        engine::Text label;
+    };
+    NavButton previousButton_;
+    NavButton nextButton_;
+};
+
+} // namespace app

@@ -1,0 +1,126 @@
+#pragma once
+
+#include "Records.h"
+#include "app/AppContext.h"
+#include "app/StoredKeys.h"
+#include "app/scenes/registerScenes.h"
+#include "engine/http/ScriptedHttpClient.h"
+#include "hosts/test/Driver.h"
+#include "hosts/test/TestHost.h"
+#include "support/TempFolder.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace quiz {
+
+// The app's scenes on the test host with the app's pictures, a fresh documents folder, the light
+// theme.
+struct QuizRig {
+    testhost::TestEngine engine;
+    testhost::Driver driver{engine.runtime};
+    TempFolder folder;
+    engine::DocumentsFolder documents{folder.path()};
+    engine::ResourceFolder resources{VELTRANO_RESOURCE_DIR};
+    engine::KeyStore keys{documents};
+    engine::TableStore tables{documents};
+    engine::ScriptedHttpClient http{documents, [] { return 0LL; }};
+    app::AppState state;
+    app::AppConfig config;
+    app::AppContext context{engine.runtime, documents, keys, tables, resources, http, state, config};
+
+    QuizRig() {
+        engine.host.setResourceFolder(VELTRANO_RESOURCE_DIR);
+        state.topBgY0 = 20;
+        state.topBgY = 33;
+        state.rgb1 = 89 / 255.0;
+        state.rgb2 = 157 / 255.0;
+        state.rgb3 = 222 / 255.0;
+        state.select0 = "國文";
+        state.select1 = "單選題";
+        state.select2 = std::string("113年 ");
+        state.editionRecord.input_appTitle = "Veltrano";
+        app::registerScenes(context);
+        keys.writeKey(app::keys::kSettingRandomAnswer, 1); // options in letter order unless a test says
+    }
+
+    // Enters the quiz from the paper list, as a row tap does.
+    void startQuiz(app::QuestionList list, bool continueMode = false) {
+        state.quizArray = std::move(list);
+        state.continueQuizMode = continueMode;
+        enter();
+    }
+    void enter() {
+        // The paper list starts every visit afresh; the hand-over is made after it is drawn.
+        auto quizArray = state.quizArray;
+        auto select2 = state.select2;
+        auto continueQuizMode = state.continueQuizMode;
+        engine.runtime.scenes().gotoScene("level1");
+        driver.runUntilIdle();
+        state.quizArray = quizArray;
+        state.select2 = select2;
+        state.continueQuizMode = continueQuizMode;
+        engine.runtime.scenes().gotoScene("quiz");
+        driver.runUntilIdle();
+    }
+
+    bool shows(std::string_view text) const {
+        auto found = driver.topmostVisibleText(text);
+        return found.has_value();
+    }
+    // The counter "position/count".
+    std::string counter() const {
+        for (const auto& text : driver.visibleTexts()) {
+            if (text.find('/') != std::string::npos &&
+                text.find_first_not_of("0123456789/") == std::string::npos) {
+                return text;
+            }
+        }
+        return "";
+    }
+    bool printed(std::string_view line) const {
+        return std::find(engine.lines.begin(), engine.lines.end(), line) != engine.lines.end();
+    }
+    engine::Json file(std::string_view name) const { return tables.readTableFile(name).value_or(nullptr); }
+
+    // Drawn pictures of this file, with their content boxes.
+    std::vector<testhost::FoundObject> images(std::string_view file) {
+        std::vector<testhost::FoundObject> found;
+        collectImages(engine.runtime.display().sceneLayer(), file, found);
+        return found;
+    }
+
+  private:
+    void collectImages(const engine::DisplayObject& object, std::string_view file,
+                       std::vector<testhost::FoundObject>& found) const {
+        if (object.kind() == engine::Kind::image && object.state().file == file) {
+            found.push_back(driver.describe(object));
+        }
+        if (object.kind() == engine::Kind::group) {
+            engine::Group group(object.node());
+            for (std::size_t i = 0; i < group.numChildren(); ++i) {
+                collectImages(group.child(i), file, found);
+            }
+        }
+    }
+};
+
+// A paper of n questions "q1".."qn" with options A to D, answer A.
+inline app::QuestionList paper(int n) {
+    app::QuestionList list;
+    for (int i = 1; i <= n; ++i) {
+        auto question = std::make_shared<app::QuestionRecord>();
+        question->N = "q" + std::to_string(i);
+        question->Q = "題目" + std::to_string(i);
+        question->A = "甲" + std::to_string(i);
+        question->B = "乙" + std::to_string(i);
+        question->C = "丙" + std::to_string(i);
+        question->D = "丁" + std::to_string(i);
+        question->R = "A";
+        list.push_back(question);
+    }
+    return list;
+}
+
+} // namespace quiz
