@@ -17,6 +17,7 @@ inline constexpr std::string_view kVersionDate = "versionDate"; // marker of the
 inline constexpr std::string_view kLastDownloadTime = "lastDownloadTime"; // last corrections download, s
 inline constexpr std::string_view kSelectDic = "selectDic";               // the chosen dictionary
 inline constexpr std::string_view kStarType = "starType";                 // star icon index 0..30
+inline constexpr std::string_view kOldSTime = "oldSTime"; // last usage count sent, epoch s ("Halvorin")
 // Settings; note the inverted sense of the two order keys: 1 means in order, 0 shuffled.
 inline constexpr std::string_view kSettingRandom = "setting_random";              // question order
 inline constexpr std::string_view kSettingRandomAnswer = "setting_random_answer"; // option order

@@ -9,9 +9,11 @@ namespace app {
 namespace {
 
 // Sorted by base name.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 2> kSameImage{{
-    {"mathA_113_3", "mathA_113_2.PNG"},
+constexpr std::array<std::pair<std::string_view, std::string_view>, 4> kSameImage{{
+    {"mathA_113_18_Q", "mathA_113_17_Q.PNG"},
     {"science_113_13_Q", "science_113_12_Q.PNG"},
+    {"science_113_14_Q", "science_113_12_Q.PNG"},
+    {"science_113_15_Q", "science_113_12_Q.PNG"},
 }};
 
 } // namespace

@@ -111,7 +111,10 @@ std::shared_ptr<Node> makeNode(Kind kind, const std::shared_ptr<DisplayContext>&
     return node;
 }
 
-void removeNode(const std::shared_ptr<Node>& node) {
+void removeNode(const std::shared_ptr<Node>& given) {
+    // The caller may hand in its parent's own entry (removeChildren does), which the erase below
+    // destroys; hold the node by a copy.
+    const std::shared_ptr<Node> node = given;
     if (!node || node->removed) {
         return;
     }

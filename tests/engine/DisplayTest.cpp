@@ -34,6 +34,19 @@ TEST_F(DisplayTest, RemovedObjectIsInertAndKeepsItsLastValues) {
     EXPECT_TRUE(moved.isRemoved());
 }
 
+TEST_F(DisplayTest, RemoveChildrenEmptiesAGroupWhoseChildrenNoHandleKeeps) {
+    auto group = display.newGroup();
+    auto inner = display.newGroup(group);
+    display.newRect(inner, 0, 0, 1, 1);
+    display.newRect(group, 0, 0, 1, 1); // held by the tree alone
+    inner = {};
+    group.removeChildren();
+    EXPECT_EQ(group.numChildren(), 0u);
+    EXPECT_FALSE(group.isRemoved());
+    display.newRect(group, 0, 0, 1, 1);
+    EXPECT_EQ(group.numChildren(), 1u);
+}
+
 TEST_F(DisplayTest, InsertionOrderIsDrawingOrderAndCanBeChanged) {
     auto group = display.newGroup();
     auto a = display.newRect(group, 0, 0, 1, 1);

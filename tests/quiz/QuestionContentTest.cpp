@@ -40,7 +40,7 @@ struct Files {
 
 TEST(PictureLookup, ExtensionsFoldersAndAliasesInOrder) {
     Files files{{"dataImage/q1.PNG", "dataImage/q1.jpg", "dataImage/q2.jpg", "dataImageNew/q3.png",
-                 "dataImage/mathA_113_2.PNG", "dataImageNew/mathA_113_3.png", "dataImage0/0123.png",
+                 "dataImage/mathA_113_17_Q.PNG", "dataImageNew/mathA_113_18_Q.png", "dataImage0/0123.png",
                  "dataImage/q1_B.png", "dataImageNew/q1_C.png"}};
     const app::PictureFolders phone{false, false};
     const app::PictureFolders desktop{true, false};
@@ -55,12 +55,12 @@ TEST(PictureLookup, ExtensionsFoldersAndAliasesInOrder) {
 
     EXPECT_FALSE(app::lookupQuestionPicture("q3", phone, files.exists()));
     EXPECT_EQ(app::lookupQuestionPicture("q3", desktop, files.exists())->file, "dataImageNew/q3.png");
-    auto aliased = app::lookupQuestionPicture("mathA_113_3", phone, files.exists());
+    auto aliased = app::lookupQuestionPicture("mathA_113_18_Q", phone, files.exists());
     ASSERT_TRUE(aliased);
-    EXPECT_EQ(aliased->file, "dataImage/mathA_113_2.PNG");
+    EXPECT_EQ(aliased->file, "dataImage/mathA_113_17_Q.PNG");
     EXPECT_TRUE(aliased->fromAlias);
-    auto preferred = app::lookupQuestionPicture("mathA_113_3", desktop, files.exists());
-    EXPECT_EQ(preferred->file, "dataImageNew/mathA_113_3.png") << "the desktop folder before the alias";
+    auto preferred = app::lookupQuestionPicture("mathA_113_18_Q", desktop, files.exists());
+    EXPECT_EQ(preferred->file, "dataImageNew/mathA_113_18_Q.png") << "the desktop folder before the alias";
     EXPECT_FALSE(preferred->fromAlias);
 
     EXPECT_EQ(app::lookupOptionPicture("q1", 'B', phone, files.exists()), "dataImage/q1_B.png");

@@ -46,6 +46,7 @@ int main(int argc, char** argv) {
     resgen::addIcons(pictures);
     resgen::addPanels(pictures);
     resgen::addStars(pictures);
+    resgen::addQuestionPictures(pictures);
     bool ok = true;
     for (const auto& picture : pictures)
         ok = render(picture, root) && ok;
