@@ -12,6 +12,9 @@ void QuizScene::checkAnswer(std::optional<Reply> reply) {
         }
         repliedOptions_[static_cast<std::size_t>(position_ - 1)] = *reply;
     }
+    if (hasReply(repliedOptions_, position_) && offersDetail()) {
+        addDetailButton();
+    }
     resumeFiles_.saveProgress(repliedOptions_, resumeRecord(), context_.state.wrongQuizArray);
 }
 
