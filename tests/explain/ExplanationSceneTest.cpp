@@ -299,4 +299,27 @@ TEST(ExplanationScene, PhonesDoNotShowTheSourceQuestion) {
     EXPECT_FALSE(rig.shows("cn_105_1"));
 }
 
+// The shipped explanation pictures: one is a whole explanation, one stands above the text.
+TEST(ExplanationScene, ShippedPictures) {
+    struct Case {
+        const char* json;
+        const char* picture;
+    };
+    const Case cases[] = {
+        {R"({"N":"mathA_110_6","Q":"數列","A":"甲","B":"乙","R":"A"})", "dataImage/mathA_110_6_DDD.PNG"},
+        {R"({"N":"mathA_113_3","Q":"距離","A":"甲","B":"乙","R":"A","Link":"距離為 1。"})",
+         "dataImage/mathA_113_3_DDD.png"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.picture);
+        QuizRig rig;
+        rig.startQuiz(records({c.json}));
+        ASSERT_TRUE(rig.driver.tap("甲"));
+        ASSERT_TRUE(rig.driver.tap("解析"));
+        auto picture = rig.images(c.picture);
+        ASSERT_EQ(picture.size(), 1u);
+        EXPECT_DOUBLE_EQ(picture[0].width, 240);
+    }
+}
+
 } // namespace
