@@ -323,3 +323,32 @@ TEST(ExplanationScene, ShippedPictures) {
 }
 
 } // namespace
+
+TEST(ExplanationScene, AWrittenAnswersExplanationReopensBelowItsModelAnswer) {
+    for (bool graded : {true, false}) {
+        SCOPED_TRACE(graded ? "self-graded" : "not graded");
+        QuizRig rig;
+        rig.startQuiz(records({R"({"N":"cn_105_1","Q":"寫出理由","R":"","RR":"模範答案","Link":"說明"})",
+                               R"({"N":"cn_105_2","Q":"第二題","A":"丙","B":"丁","R":"A"})"}));
+        EXPECT_FALSE(detailButton(rig));
+        ASSERT_TRUE(rig.driver.tap("顯示答案"));
+        ASSERT_TRUE(rig.driver.tap("解析"));
+        const auto first = rig.driver.topmostVisibleText("說明");
+        ASSERT_TRUE(first);
+        if (graded) {
+            ASSERT_TRUE(rig.driver.tap("記得"));
+        }
+
+        nextAndBack(rig);
+        if (!graded) {
+            EXPECT_TRUE(rig.driver.findText("說明").empty()) << "waits for the model answer";
+            ASSERT_TRUE(rig.driver.tap("顯示答案"));
+        }
+        auto texts = rig.driver.findText("說明");
+        ASSERT_EQ(texts.size(), 1u);
+        EXPECT_DOUBLE_EQ(texts[0].y, first->y) << "where it stood at its first opening";
+        EXPECT_GT(texts[0].y, rig.driver.topmostVisibleText("模範答案")->y);
+        EXPECT_FALSE(detailButton(rig));
+        EXPECT_EQ(rig.images(kLogo).size(), 1u);
+    }
+}

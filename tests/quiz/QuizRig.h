@@ -52,8 +52,15 @@ struct QuizRig {
         enter();
     }
     void enter() {
+        // The paper list starts every visit afresh; the hand-over is made after it is drawn.
+        auto quizArray = state.quizArray;
+        auto select2 = state.select2;
+        auto continueQuizMode = state.continueQuizMode;
         engine.runtime.scenes().gotoScene("level1");
         driver.runUntilIdle();
+        state.quizArray = quizArray;
+        state.select2 = select2;
+        state.continueQuizMode = continueQuizMode;
         engine.runtime.scenes().gotoScene("quiz");
         driver.runUntilIdle();
     }

@@ -301,14 +301,14 @@ TEST(StartUp, MediaPlaybackMixingOnlyForTheEditionsThatAskForIt) {
     }
 }
 
-TEST(StartUp, BackKeyGoesOnUntilItsHandlerIsWritten) {
-    StartupRig rig;
-    app::startUp(rig.context);
-    rig.driver.advance(400);
-    auto before = rig.driver.currentScene();
-    EXPECT_FALSE(rig.driver.pressKey("back"));
-    rig.driver.runUntilIdle();
-    EXPECT_EQ(rig.driver.currentScene(), before);
+TEST(StartUp, OnlyAndroidListensForTheBackKey) {
+    for (const char* platform : {"Android", "iPhone OS", "Win"}) {
+        StartupRig rig;
+        rig.engine.host.setPlatform(platform);
+        app::startUp(rig.context);
+        rig.driver.advance(400);
+        EXPECT_EQ(rig.driver.pressKey("back"), std::string_view(platform) == "Android") << platform;
+    }
 }
 
 } // namespace
