@@ -185,8 +185,11 @@ TEST(AnswerScene, AutoNextAfterEveryAnswerOrOnlyARightOne) {
 TEST(AnswerScene, SelfGradeIsSavedAtOnceAndHoldsInAContinuedQuiz) {
     QuizRig rig;
     rig.tables.writeTableFile(engine::Json{{"w1", 2}}, kSaveProgressFile);
+    rig.keys.writeKey(app::keys::kAutoNextQuestion, 1);
+    rig.keys.writeKey(app::keys::kAutoNextQuestionType, 1);
     auto list =
-        records({R"({"N":"w1","Q":"寫出答案","RR":"模範答案"})", R"({"N":"w2","Q":"?","RR":"另一答案"})"});
+        records({R"({"N":"w1","Q":"寫出答案","RR":"模範答案"})", R"({"N":"w2","Q":"?","RR":"另一答案"})",
+                 R"({"N":"w3","Q":"?","A":"a","B":"b","R":"A","RR":"說明"})"});
     rig.startQuiz(list);
     EXPECT_FALSE(rig.shows("模範答案"));
     EXPECT_FALSE(rig.shows("記得"));
@@ -195,6 +198,7 @@ TEST(AnswerScene, SelfGradeIsSavedAtOnceAndHoldsInAContinuedQuiz) {
     EXPECT_FALSE(rig.shows("顯示答案"));
     ASSERT_TRUE(rig.driver.tap("不記得"));
     expectCounts(rig, {0, 0, -2, 0, 1, 0});
+    EXPECT_EQ(rig.counter(), "1/3") << "a self-grade moves nowhere";
     EXPECT_FALSE(rig.file(kSaveProgressFile).contains("w1"));
     EXPECT_EQ(rig.file(kRepliedOptionsFile).dump(), "[2]") << "on disk before another question is drawn";
     EXPECT_EQ(rig.file(kContinueQuizFile)["addStar"], -2);
@@ -210,6 +214,14 @@ TEST(AnswerScene, SelfGradeIsSavedAtOnceAndHoldsInAContinuedQuiz) {
     rig.driver.tap("不記得");
     expectCounts(rig, {0, 0, -2, 0, 1, 0});
     EXPECT_EQ(rig.file(kRepliedOptionsFile).dump(), "[2]");
+
+    // A choice question shows its model answer but is not self-graded.
+    rig.driver.tap("下一題");
+    rig.driver.tap("下一題");
+    ASSERT_TRUE(rig.driver.tap("顯示答案"));
+    EXPECT_TRUE(rig.shows("說明"));
+    EXPECT_FALSE(rig.shows("記得"));
+    EXPECT_FALSE(rig.driver.tap("不記得"));
 }
 
 } // namespace

@@ -173,6 +173,43 @@ TEST_F(PaperList, APaperWithNothingToPlayAlertsAndReloads) {
     EXPECT_EQ(driver.currentScene(), "quiz");
 }
 
+TEST_F(PaperList, TheFandoralMockTestAsksWithItsMakeUpFirst) {
+    state.editionRecord.input_appTitle = "Fandoral";
+    const std::string pad = "\u3000";
+    struct Case {
+        std::string bank, makeUp;
+    };
+    const Case cases[] = {
+        {"機車", pad + "法規是非題 10 題\n" + pad + "法規選擇題 10 題\n" + pad + "標誌是非題 10 題\n" + pad +
+                     "標誌選擇題 10 題\n" + pad + "情境選擇題 10 題\n" + pad + "共 50 題"},
+        {"汽車", pad + "法規是非題 10 題\n" + pad + "法規選擇題 10 題\n" + pad + "標誌是非題 10 題\n" + pad +
+                     "標誌選擇題 10 題\n\n" + pad + "共 40 題"},
+    };
+    for (const auto& c : cases) {
+        state.select1 = c.bank;
+        engine.runtime.scenes().removeScene("level1");
+        open();
+        ASSERT_TRUE(driver.tap("模擬測驗")) << c.bank;
+        driver.runUntilIdle();
+        auto alerts = driver.alerts();
+        ASSERT_EQ(alerts.size(), 1u);
+        EXPECT_EQ(alerts[0].title, "模擬測驗");
+        EXPECT_EQ(alerts[0].message, c.makeUp);
+        EXPECT_EQ(alerts[0].buttons, (std::vector<std::string>{"NO", "YES"}));
+        ASSERT_TRUE(driver.answerAlert("NO"));
+        driver.runUntilIdle();
+        EXPECT_TRUE(driver.alerts().empty()) << "NO starts nothing";
+        EXPECT_EQ(driver.currentScene(), "level1");
+    }
+    // This edition has no papers of its own, so YES finds nothing to play.
+    ASSERT_TRUE(driver.tap("模擬測驗"));
+    driver.runUntilIdle();
+    ASSERT_TRUE(driver.answerAlert("YES"));
+    driver.runUntilIdle();
+    ASSERT_EQ(driver.alerts().size(), 1u);
+    EXPECT_EQ(driver.alerts()[0].message, "沒有題目可以測驗");
+}
+
 TEST_F(PaperList, HighlightsAndScrollsToTheRememberedRow) {
     texts["chinese_113.json"] = Json::array({question(113, 1)}).dump();
     texts["chinese_112.json"] = Json::array({question(112, 1)}).dump();
