@@ -84,6 +84,18 @@ class QuizScene : public engine::Scene {
     void showModelAnswer();
     void selfGrade(int grade);
     void highlightGrade(int grade, double strokeAlpha);
+    // Explanation (quizExplanation.cpp). The button is asked for by the answer check, the
+    // written answer and the draw of a question that asks nothing; flushDetail, once the content
+    // under the button is laid out, draws an explanation opened earlier in this visit.
+    void addDetailButton();
+    void showDetail(const engine::ButtonEvent& event);
+    void flushDetail();
+    void openDetail();
+    void drawDetail();
+    void addQuestionIdLabel();
+    bool offersDetail() const;
+    bool answersNothing() const; // neither answer letters nor a written answer
+    double buttonRowY() const;   // centre of the row under the options
 
     // Shared helpers.
     const QuestionRecord& question() const;
@@ -133,6 +145,13 @@ class QuizScene : public engine::Scene {
         engine::Button button;
     };
     std::vector<GradeButton> gradeButtons_;
+    std::set<int> openedDetails_; // positions whose explanation was opened in this visit
+    struct DetailDraw {
+        engine::Button button;
+        bool shown = false;  // the explanation is drawn in this draw
+        bool reopen = false; // opened before: drawn by flushDetail
+    } detail_;
+    engine::Text questionIdLabel_; // desktop build
     engine::DisplayObject speakerIcon_;
     int soundPlays_ = 0;
     struct NavButton {

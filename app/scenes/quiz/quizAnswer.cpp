@@ -32,7 +32,9 @@ void QuizScene::checkAnswer(std::optional<Reply> reply) {
         setReply(*reply);
     }
     if (hasReply(repliedOptions_, position_)) {
-        // The "解析" button of an answered question joins here.
+        if (offersDetail()) {
+            addDetailButton();
+        }
         const auto& keys = context_.keys;
         CheckSettings settings;
         settings.fresh = fresh;

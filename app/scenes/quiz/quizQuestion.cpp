@@ -28,6 +28,8 @@ void QuizScene::drawQuestion(std::optional<int> move) {
     submitButton_ = {};
     showAnswerButton_ = {};
     gradeButtons_.clear();
+    detail_ = {};
+    questionIdLabel_ = {};
     counter_.setText(std::to_string(position_) + "/" + std::to_string(count()));
 
     cursor_ = 0;
@@ -39,12 +41,17 @@ void QuizScene::drawQuestion(std::optional<int> move) {
     if (hasWrittenAnswer(question())) {
         drawWrittenAnswer();
     }
+    addQuestionIdLabel();
+    if (answersNothing() && offersDetail()) {
+        addDetailButton();
+    }
     drawHeaderControls();
     // The content always reaches well below the last buttons, so that the end can be scrolled up.
     engine::TextOptions end;
     end.y = options_.bottom + 7 * s_ + 15 + 150;
     display().newText(content_, end);
     checkAnswer();
+    flushDetail();
 }
 
 void QuizScene::drawPassageAndQuestion() {

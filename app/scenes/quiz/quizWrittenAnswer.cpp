@@ -54,7 +54,9 @@ void QuizScene::drawWrittenAnswer() {
 }
 
 void QuizScene::showModelAnswer() {
-    // The "解析" button of a written answer joins here, before the model answer.
+    if (offersDetail()) {
+        addDetailButton();
+    }
     const QuestionRecord& record = question();
     const std::string& modelAnswer = *record.RR;
     const double top = answerRowY_ + kButtonHeight / 2 + 23 * s_;
@@ -130,6 +132,8 @@ void QuizScene::showModelAnswer() {
         showAnswerButton_.setVisible(false);
         showAnswerButton_.setEnabled(false);
     }
+    // An explanation opened before starts below the model answer's room.
+    flushDetail();
 }
 
 void QuizScene::highlightGrade(int grade, double strokeAlpha) {
