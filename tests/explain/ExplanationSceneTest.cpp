@@ -306,7 +306,7 @@ TEST(ExplanationScene, ShippedPictures) {
         const char* picture;
     };
     const Case cases[] = {
-        {R"({"N":"mathA_110_6","Q":"數列","A":"甲","B":"乙","R":"A"})", "dataImage/mathA_110_6_DDD.PNG"},
+        {R"({"N":"math_110_6","Q":"數列","A":"甲","B":"乙","R":"A"})", "dataImage/math_110_6_DDD.PNG"},
         {R"({"N":"mathA_113_3","Q":"距離","A":"甲","B":"乙","R":"A","Link":"距離為 1。"})",
          "dataImage/mathA_113_3_DDD.png"},
     };

@@ -70,7 +70,7 @@ void perpendicularFoot(QPainter& p, QSizeF size) {
 } // namespace
 
 void addExplanationPictures(std::vector<Picture>& out) {
-    out.push_back({"dataImage/mathA_110_6_DDD.PNG", {240, 130}, 1.8, oddSquares});
+    out.push_back({"dataImage/math_110_6_DDD.PNG", {240, 130}, 1.8, oddSquares});
     out.push_back({"dataImage/mathA_113_3_DDD.png", {240, 150}, 1.8, perpendicularFoot});
 }
 
