@@ -8,12 +8,6 @@ namespace resgen {
 
 namespace {
 
-QFont font(double size) {
-    QFont f("Noto Sans CJK TC");
-    f.setPixelSize(static_cast<int>(size));
-    return f;
-}
-
 // The odd numbers 1, 3, 5, 7 as L-shaped layers of dots that build the squares 1, 4, 9, 16.
 void oddSquares(QPainter& p, QSizeF size) {
     p.fillRect(QRectF(QPointF(0, 0), size), palette::white);
@@ -27,14 +21,14 @@ void oddSquares(QPainter& p, QSizeF size) {
         }
     }
     p.setPen(palette::darkGrey);
-    p.setFont(font(12));
+    p.setFont(pictureFont(12));
     const double x = left + 4 * step + 10;
     const char* lines[] = {"1 = 1²", "1 + 3 = 2²", "1 + 3 + 5 = 3²", "1 + 3 + 5 + 7 = 4²"};
     for (int i = 0; i < 4; ++i) {
         p.drawText(QRectF(x, top + i * step - 9, size.width() - x - 4, 18), Qt::AlignLeft | Qt::AlignVCenter,
                    lines[i]);
     }
-    p.setFont(font(11));
+    p.setFont(pictureFont(11));
     p.setPen(palette::grey);
     p.drawText(QRectF(8, size.height() - 22, size.width() - 16, 16), Qt::AlignLeft,
                "公差 2，第 n 項 2n − 1，前 n 項和 n²");
@@ -61,7 +55,7 @@ void perpendicularFoot(QPainter& p, QSizeF size) {
     p.setBrush(palette::red);
     p.drawEllipse(foot, 3, 3);
     p.setPen(palette::darkGrey);
-    p.setFont(font(12));
+    p.setFont(pictureFont(12));
     p.drawText(QRectF(foot.x() - 92, foot.y() - 22, 88, 16), Qt::AlignRight, "(−3/5, 4/5)");
     p.drawText(QRectF(o.x() + 6, o.y() + 4, 40, 16), Qt::AlignLeft, "O");
     p.drawText(QRectF(8, 6, size.width() - 16, 16), Qt::AlignLeft, "d = |5| / √(3² + 4²) = 1");
