@@ -1,7 +1,6 @@
 #pragma once
 
 #include "app/StoredKeys.h"
-#include "app/main.h"
 #include "quiz/QuizRig.h"
 #include "startup/StartupRig.h"
 
@@ -13,11 +12,6 @@
 struct BackKeyRig : StartupRig {
     BackKeyRig() { keys.writeKey(app::keys::kSelect0, "英文"); }
 
-    void launch() {
-        app::startUp(context);
-        driver.advance(400);
-        driver.runUntilIdle();
-    }
     // The home scene's bank tap, then a quiz of n questions as the paper list starts one.
     void enterQuiz(int n) {
         driver.tap("詞彙題");
@@ -26,10 +20,6 @@ struct BackKeyRig : StartupRig {
         state.select2 = std::string("113年 ");
         state.quizArray = quiz::paper(n);
         go("quiz");
-    }
-    void go(std::string name) {
-        engine.runtime.scenes().gotoScene(std::move(name));
-        driver.runUntilIdle();
     }
     bool back() { return driver.pressKey("back"); }
 

@@ -1,12 +1,8 @@
 #pragma once
 
-#include "app/AppContext.h"
 #include "app/lib/inputData.h"
 #include "app/scenes/registerScenes.h"
-#include "engine/http/ScriptedHttpClient.h"
-#include "hosts/test/Driver.h"
-#include "hosts/test/TestHost.h"
-#include "support/TempFolder.h"
+#include "support/AppRig.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,14 +14,13 @@
 
 // The paper list over small bank texts: 國文 單選題 (bank code cn1) is chosen, with a title bar
 // 20 + 33 high and rows of 49 from y 54.
-struct PapersRig {
+struct PapersRig : AppRig {
     static constexpr double kListTop = 54;
     static constexpr double kRowHeight = 49;
 
     PapersRig() {
         app::mainInfo(state, keys);
-        state.topBgY0 = 20;
-        state.topBgY = 33;
+        useTitleBar();
         state.rgb1 = 0.35;
         state.rgb2 = 0.6;
         state.rgb3 = 0.87;
@@ -64,10 +59,7 @@ struct PapersRig {
     void writeTable(std::string_view name, const engine::Json& value) { tables.writeTableFile(value, name); }
     std::optional<engine::Json> table(std::string_view name) const { return tables.readTableFile(name); }
 
-    void open(const std::string& scene = "level1") {
-        engine.runtime.scenes().gotoScene(scene);
-        driver.runUntilIdle();
-    }
+    void open(const std::string& scene = "level1") { go(scene); }
     static double rowCentre(int row) { return kListTop + (row - 0.5) * kRowHeight; }
     static int rowAt(double y) { return static_cast<int>((y - kListTop) / kRowHeight) + 1; }
 
@@ -79,28 +71,9 @@ struct PapersRig {
                 return found;
         return std::nullopt;
     }
-    std::string keyFile(std::string_view name) const { return documents.read(name).value_or("<missing>"); }
     // The rows (slots of the visible list, 1 at the top) that carry the remembered-row highlight.
     std::vector<int> highlightedSlots();
-    bool printed(std::string_view line) const {
-        for (const auto& printedLine : engine.lines)
-            if (printedLine == line)
-                return true;
-        return false;
-    }
 
-    testhost::TestEngine engine;
-    TempFolder folder;
-    engine::DocumentsFolder documents{folder.path()};
-    engine::ResourceFolder resources{folder.path() / "resources"};
-    engine::KeyStore keys{documents};
-    engine::TableStore tables{documents};
-    engine::ScriptedHttpClient http{
-        documents, [this] { return static_cast<long long>(engine.clock.millisSinceLaunch()); }};
-    app::AppState state;
-    app::AppConfig config;
-    app::AppContext context{engine.runtime, documents, keys, tables, resources, http, state, config};
-    testhost::Driver driver{engine.runtime};
     std::map<std::string, std::string> texts;
 };
 
