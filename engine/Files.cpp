@@ -119,7 +119,8 @@ ResourceFolder::ResourceFolder(fs::path root) : root_(std::move(root)) {}
 std::optional<fs::path> ResourceFolder::lookup(std::string_view name) const {
     // The folder lives on a case-sensitive file system, so an exact lookup tells a name that
     // differs only in case as missing, as on a phone.
-    auto path = DocumentsFolder::isSafeName(name) ? std::optional(root_ / fs::path(std::string(name))) : std::nullopt;
+    auto path =
+        DocumentsFolder::isSafeName(name) ? std::optional(root_ / fs::path(std::string(name))) : std::nullopt;
     std::error_code ec;
     if (!path || !fs::is_regular_file(*path, ec))
         return std::nullopt;

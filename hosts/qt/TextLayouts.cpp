@@ -28,7 +28,8 @@ QPaintDevice* referenceDevice() {
     return &device;
 }
 
-std::unique_ptr<LaidOutText> layOut(std::string_view text, const engine::FontSpec& fontSpec, double wrapWidth) {
+std::unique_ptr<LaidOutText> layOut(std::string_view text, const engine::FontSpec& fontSpec,
+                                    double wrapWidth) {
     auto laid = std::make_unique<LaidOutText>();
     laid->font = fontFor(fontSpec);
     const QString whole = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
