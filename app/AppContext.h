@@ -2,6 +2,7 @@
 
 #include "app/AppState.h"
 #include "app/config.h"
+#include "app/lib/BankText.h"
 #include "engine/Files.h"
 #include "engine/KeyStore.h"
 #include "engine/Runtime.h"
@@ -25,6 +26,8 @@ struct AppContext {
     engine::HttpClient& http;
     AppState& state;
     const AppConfig& config;
+    // Where the bank texts come from: the compiled-in ones unless a test gives its own.
+    BankTextSource bankTexts = embeddedBankTexts();
 
     std::string platformName() const { return runtime.host().platformName(); }
     bool isAndroid() const { return platformName() == "Android"; }

@@ -6,6 +6,7 @@
 #include "app/records/QuestionRecord.h"
 #include "engine/TableStore.h"
 #include "engine/display/DisplayObject.h"
+#include "engine/native/WebView.h"
 
 #include <optional>
 #include <string>
@@ -88,6 +89,8 @@ struct AppState {
     HeartDrawing lastHeart;               // lib/savePastExam: the heart toggle
     engine::DisplayObject forbiddenImage; // lib/notebook: the hidden sign, empty when none
     engine::Group notebookGroup;          // the open note editor above every scene, empty when none
+    engine::Group webGroup;               // the open in-app web view above every scene, empty when none
+    engine::WebView webView;              // the page view inside webGroup, empty when none
 };
 
 } // namespace app

@@ -6,6 +6,7 @@
 #include "app/scenes/registerScenes.h"
 #include "app/startup/BackKey.h"
 #include "app/startup/CustomBanks.h"
+#include "app/startup/ExitHandler.h"
 #include "app/startup/Layout.h"
 #include "app/startup/ResumeRecord.h"
 #include "app/startup/ThemeColour.h"

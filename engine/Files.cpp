@@ -32,7 +32,7 @@ bool writeFileAtomically(const fs::path& path, std::string_view content) {
         data += n;
         left -= static_cast<std::size_t>(n);
     }
-    ok = ok && ::fsync(fd) == 0;
+    ok = ok && ::fdatasync(fd) == 0;
     ok = (::close(fd) == 0) && ok;
     if (ok)
         ok = std::rename(temporary.c_str(), path.c_str()) == 0;
@@ -119,7 +119,8 @@ ResourceFolder::ResourceFolder(fs::path root) : root_(std::move(root)) {}
 std::optional<fs::path> ResourceFolder::lookup(std::string_view name) const {
     // The folder lives on a case-sensitive file system, so an exact lookup tells a name that
     // differs only in case as missing, as on a phone.
-    auto path = DocumentsFolder::isSafeName(name) ? std::optional(root_ / fs::path(std::string(name))) : std::nullopt;
+    auto path =
+        DocumentsFolder::isSafeName(name) ? std::optional(root_ / fs::path(std::string(name))) : std::nullopt;
     std::error_code ec;
     if (!path || !fs::is_regular_file(*path, ec))
         return std::nullopt;

@@ -1,12 +1,74 @@
 #include "engine/TableStore.h"
 
+#include <simdjson.h>
 #include <string>
 
 namespace engine {
 
+namespace {
+
+// The element's value; the caller has checked its type.
+template <typename T> T scalar(simdjson::dom::element element) {
+    T value{};
+    return element.get(value) ? T{} : value;
+}
+
+// simdjson parses several times faster than nlohmann's own reader; the tree is then built in
+// file order, and objects written by `encode` come sorted, so each key goes in at the end.
+Json toJson(simdjson::dom::element element) {
+    using Type = simdjson::dom::element_type;
+    switch (element.type()) {
+    case Type::ARRAY: {
+        simdjson::dom::array items;
+        Json array = Json::array();
+        if (element.get(items))
+            return array;
+        auto& values = array.get_ref<Json::array_t&>();
+        values.reserve(items.size());
+        for (simdjson::dom::element item : items)
+            values.push_back(toJson(item));
+        return array;
+    }
+    case Type::OBJECT: {
+        simdjson::dom::object fields;
+        Json object = Json::object();
+        if (element.get(fields))
+            return object;
+        auto& members = object.get_ref<Json::object_t&>();
+        for (simdjson::dom::key_value_pair field : fields)
+            members.emplace_hint(members.end(), std::string(field.key), toJson(field.value));
+        return object;
+    }
+    case Type::INT64:
+        return scalar<std::int64_t>(element);
+    case Type::UINT64:
+        return scalar<std::uint64_t>(element);
+    case Type::DOUBLE:
+        return scalar<double>(element);
+    case Type::STRING:
+        return std::string(scalar<std::string_view>(element));
+    case Type::BOOL:
+        return scalar<bool>(element);
+    case Type::NULL_VALUE:
+        break;
+    }
+    return nullptr;
+}
+
+bool isJson(std::string_view text) {
+    simdjson::dom::parser parser;
+    return !parser.parse(simdjson::padded_string(text)).error();
+}
+
+} // namespace
+
 std::optional<Json> TableStore::decode(std::string_view text) {
-    Json value = Json::parse(text, nullptr, /*allow_exceptions=*/false);
-    if (value.is_discarded() || value.is_null())
+    simdjson::dom::parser parser;
+    simdjson::dom::element root;
+    if (parser.parse(simdjson::padded_string(text)).get(root))
+        return std::nullopt;
+    Json value = toJson(root);
+    if (value.is_null())
         return std::nullopt;
     return value;
 }
@@ -25,7 +87,7 @@ std::optional<Json> TableStore::readTableFile(std::string_view name) const {
 bool TableStore::writeTableFile(const Json& value, std::string_view name) const {
     if (!DocumentsFolder::isSafeName(name))
         return false;
-    if (auto old = documents_.read(name); old && !Json::accept(*old))
+    if (auto old = documents_.read(name); old && !isJson(*old))
         documents_.rename(name, std::string(name) + ".bad");
     return documents_.write(name, encode(value));
 }

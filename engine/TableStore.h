@@ -1,10 +1,10 @@
 #pragma once
 
+#include "engine/Files.h"
+
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string_view>
-
-#include "engine/Files.h"
 
 namespace engine {
 

@@ -15,6 +15,22 @@ constexpr int kTitleShrinkSteps = 20;
 // The corner of a colour button when the caller names none.
 constexpr double kDefaultCornerRadius = 12;
 
+// A rounded button with a bold label, centred at (x, y), height times s; colours left to the caller.
+engine::ButtonOptions roundedLabelOptions(const AppContext& context, std::string_view label, double x,
+                                          double y, double width, double height, double cornerRadius) {
+    engine::ButtonOptions options;
+    options.x = x;
+    options.y = y;
+    options.width = width;
+    options.height = height * context.s();
+    options.shape = engine::ButtonShape::roundedRect;
+    options.cornerRadius = cornerRadius;
+    options.label = std::string(label);
+    options.font = std::string(engine::kSystemFontBold);
+    options.fontSize = 16;
+    return options;
+}
+
 } // namespace
 
 engine::DisplayObject addTopBar(AppContext& context, std::string_view title, double x,
@@ -64,16 +80,7 @@ engine::Button backBtn(AppContext& context, ReleaseHandler onRelease, const engi
 engine::Button btn1(AppContext& context, std::string_view label, double x, double y, double width,
                     double height, ReleaseHandler onRelease, const engine::Group& group) {
     const AppState& state = context.state;
-    engine::ButtonOptions options;
-    options.x = x;
-    options.y = y;
-    options.width = width;
-    options.height = height * context.s();
-    options.shape = engine::ButtonShape::roundedRect;
-    options.cornerRadius = 5;
-    options.label = std::string(label);
-    options.font = std::string(engine::kSystemFontBold);
-    options.fontSize = 16;
+    auto options = roundedLabelOptions(context, label, x, y, width, height, 5);
     options.fillColor = themeColor(state, 0.8);
     options.fillColorOver = {std::sqrt(state.rgb1) * 0.5, std::sqrt(state.rgb2) * 0.5,
                              std::sqrt(state.rgb3) * 0.5, 0.6};
@@ -86,16 +93,7 @@ engine::Button btn1(AppContext& context, std::string_view label, double x, doubl
 engine::Button btnColor(AppContext& context, std::string_view label, double x, double y, double width,
                         double height, double r, double g, double b, ReleaseHandler onRelease,
                         const engine::Group& group) {
-    engine::ButtonOptions options;
-    options.x = x;
-    options.y = y;
-    options.width = width;
-    options.height = height * context.s();
-    options.shape = engine::ButtonShape::roundedRect;
-    options.cornerRadius = kDefaultCornerRadius;
-    options.label = std::string(label);
-    options.font = std::string(engine::kSystemFontBold);
-    options.fontSize = 16;
+    auto options = roundedLabelOptions(context, label, x, y, width, height, kDefaultCornerRadius);
     options.fillColor = {r, g, b, 1};
     options.fillColorOver = {r * 0.8, g * 0.8, b * 0.8, 1};
     options.labelColor = engine::Color::grey(1);

@@ -4,26 +4,22 @@
 
 namespace app {
 
+namespace {
+
+constexpr JsonField<BankEntry> kFields[] = {
+    {"B", &BankEntry::B},           {"C", &BankEntry::C},          {"P", &BankEntry::P},
+    {"T", &BankEntry::T},           {"A", &BankEntry::A},          {"subtitle", &BankEntry::subtitle},
+    {"Number", &BankEntry::Number}, {"版本", &BankEntry::version}, {"編號", &BankEntry::number},
+};
+
+} // namespace
+
 engine::Json BankEntry::toJson() const {
-    engine::Json json = engine::Json::object();
-    putJson(json, "B", B);
-    putJson(json, "C", C);
-    putJson(json, "P", P);
-    putJson(json, "T", T);
-    putJson(json, "A", A);
-    putJson(json, "subtitle", subtitle);
-    putJson(json, "Number", Number);
-    putJson(json, "版本", version);
-    putJson(json, "編號", number);
-    return json;
+    return recordToJson(*this, kFields);
 }
 
 std::optional<BankEntry> BankEntry::fromJson(const engine::Json& json) {
-    if (!json.is_object())
-        return std::nullopt;
-    return BankEntry{jsonText(json, "B"),      jsonText(json, "C"),    jsonText(json, "P"),
-                     jsonText(json, "T"),      jsonInteger(json, "A"), jsonText(json, "subtitle"),
-                     jsonText(json, "Number"), jsonText(json, "版本"), jsonText(json, "編號")};
+    return recordFromJson(json, kFields);
 }
 
 } // namespace app

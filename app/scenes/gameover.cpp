@@ -3,6 +3,7 @@
 #include "app/StoredKeys.h"
 #include "app/lib/Theme.h"
 #include "app/lib/btn.h"
+#include "app/lib/saveProgress.h"
 #include "app/results/score.h"
 #include "app/results/scoreHistory.h"
 #include "app/results/usageCount.h"
@@ -155,9 +156,7 @@ void GameoverScene::build() {
     addText(context_, group, loss ? "-" : "+", 244, loss ? starY - 0.5 : starY, kFontSize * 0.8, true,
             changeColour, 1);
 
-    const int starType = static_cast<int>(context_.keys.readNumber(keys::kStarType).value_or(0));
-    engine::DisplayObject star =
-        display().newImage(group, "images/star" + std::to_string(2 * starType + 1) + ".png", 17, 17 * s);
+    engine::DisplayObject star = display().newImage(group, starIconFile(context_.keys), 17, 17 * s);
     star.setPosition(80, starY);
     star.setAlpha(0.9);
 

@@ -4,6 +4,7 @@
 #include "app/scenes/covermenu.h"
 #include "app/scenes/gameover.h"
 #include "app/scenes/level0.h"
+#include "app/scenes/level1.h"
 #include "app/scenes/quiz.h"
 #include "app/scenes/statistics.h"
 
@@ -13,11 +14,10 @@ void registerScenes(AppContext& context) {
     auto& scenes = context.runtime.scenes();
     scenes.define("level0", [&context] { return makeLevel0(context); });
     scenes.define("covermenu", [&context] { return makeCovermenu(context); });
+    scenes.define("level1", [&context] { return makeLevel1(context); });
     scenes.define("quiz", [&context] { return makeQuiz(context); });
     scenes.define("gameover", [&context] { return makeGameover(context); });
     scenes.define("statistics", [&context] { return makeStatistics(context); });
-    scenes.define("level1",
-                  [&context] { return std::make_unique<PlaceholderScene>(context, "level1", "level0"); });
     scenes.define("setting",
                   [&context] { return std::make_unique<PlaceholderScene>(context, "setting", "level0"); });
 }

@@ -1,11 +1,78 @@
 #include "app/startup/BackKey.h"
 
+#include "app/lib/alert.h"
+#include "app/lib/notebook.h"
+
 namespace app {
 
-// The place of the back-key handler: overlays, the quiz's question and the exit dialog come here.
-// Until then every key goes on unconsumed.
-bool onKeyEvent(AppContext&, const engine::KeyEvent&) {
-    return false;
+namespace {
+
+constexpr std::string_view kBackKey = "back";
+constexpr std::string_view kTitle = "提示";
+constexpr std::string_view kLeaveApp = "是否要結束程式?";
+constexpr std::string_view kLeaveQuiz = "是否要結束測驗?";
+
+// A handle whose object went with its scene counts as closed, so a stale field never eats a press.
+template <typename Handle> bool isOpen(Handle& overlay) {
+    if (overlay && overlay.isRemoved())
+        overlay = {};
+    return static_cast<bool>(overlay);
+}
+
+template <typename Handle> void close(Handle& overlay) {
+    overlay.removeSelf();
+    overlay = {};
+}
+
+bool onBackUp(AppContext& context) {
+    AppState& state = context.state;
+    auto& scenes = context.runtime.scenes();
+    const bool formOpen = isOpen(state.formGroup);
+    const bool webOpen = isOpen(state.webGroup);
+    const bool notebookOpen = isOpen(state.notebookGroup);
+
+    if (!state.previousPage && !formOpen && !webOpen && !notebookOpen) {
+        roundedAlert(context, kTitle, kLeaveApp, {}, [&context] { context.runtime.system().exitApp(); });
+        return true;
+    }
+    if (state.previousPage == "no")
+        return true;
+    if (formOpen) {
+        close(state.formGroup);
+        return true;
+    }
+    if (webOpen) {
+        close(state.webGroup);
+        if (isOpen(state.webView))
+            close(state.webView);
+        return true;
+    }
+    if (notebookOpen) {
+        closeNotebook(context);
+        return true;
+    }
+    if (scenes.currentName() == "quiz") {
+        roundedAlert(context, kTitle, kLeaveQuiz, {}, [&context] {
+            // The quiz may have moved on by itself while the dialog was open.
+            auto& state = context.state;
+            auto& scenes = context.runtime.scenes();
+            if (scenes.currentName() == "quiz" && state.previousPage)
+                scenes.gotoScene(*state.previousPage);
+        });
+        return true;
+    }
+    scenes.gotoScene(*state.previousPage);
+    return true;
+}
+
+} // namespace
+
+bool onKeyEvent(AppContext& context, const engine::KeyEvent& event) {
+    context.runtime.print("5500");
+    if (event.keyName != kBackKey || event.phase != "up")
+        return false;
+    context.runtime.print("5500");
+    return onBackUp(context);
 }
 
 } // namespace app

@@ -9,8 +9,4 @@ namespace app {
 // is emptied, so the next start cannot lead into another bank's quiz.
 void loadResumeRecord(AppContext& context);
 
-// The desktop exit handler: on application exit keeps where the quiz stands, else empties the
-// record; every event's type is printed.
-void onSystemEvent(AppContext& context, const engine::SystemEvent& event);
-
 } // namespace app

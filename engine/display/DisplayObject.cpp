@@ -10,25 +10,6 @@ namespace engine {
 namespace {
 const NodeState kEmptyState{};
 
-// Undoes one node's local map for a point in its parent's coordinates.
-Point toLocal(const Node& node, Point p) {
-    const NodeState& s = node.state;
-    double x = p.x - s.x;
-    double y = p.y - s.y;
-    if (s.rotation != 0) {
-        const double radians = -s.rotation * std::numbers::pi / 180.0;
-        const double cosine = std::cos(radians);
-        const double sine = std::sin(radians);
-        const double rx = cosine * x - sine * y;
-        const double ry = sine * x + cosine * y;
-        x = rx;
-        y = ry;
-    }
-    const double xs = s.xScale == 0 ? std::numeric_limits<double>::infinity() : x / s.xScale;
-    const double ys = s.yScale == 0 ? std::numeric_limits<double>::infinity() : y / s.yScale;
-    return {xs, ys};
-}
-
 Bounds subtreeBounds(const Node& node, const Affine& transform) {
     Bounds box;
     const Bounds own = node.ownBounds();
@@ -408,7 +389,7 @@ Point DisplayObject::contentToLocal(Point content) const {
     }
     Point p = content;
     for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
-        p = toLocal(**it, p);
+        p = toLocal((*it)->state, p);
     }
     return p;
 }

@@ -3,6 +3,9 @@
 #include "engine/Host.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numbers>
 
 namespace engine {
 
@@ -174,6 +177,21 @@ ListenerId addTap(Node& node, TapListener listener) {
     const ListenerId id = nextListenerIdFor(node);
     node.tapListeners.emplace_back(id, std::move(listener));
     return id;
+}
+
+Point toLocal(const NodeState& s, Point p) {
+    double x = p.x - s.x;
+    double y = p.y - s.y;
+    if (s.rotation != 0) {
+        const double radians = -s.rotation * std::numbers::pi / 180.0;
+        const double cosine = std::cos(radians);
+        const double sine = std::sin(radians);
+        const double rx = cosine * x - sine * y;
+        y = sine * x + cosine * y;
+        x = rx;
+    }
+    constexpr double kFar = std::numeric_limits<double>::infinity();
+    return {s.xScale == 0 ? kFar : x / s.xScale, s.yScale == 0 ? kFar : y / s.yScale};
 }
 
 } // namespace engine

@@ -68,4 +68,8 @@ struct NodeState {
     TextAlign align = TextAlign::left;
 };
 
+// A point in the parent's coordinates seen in the object's own: undoes position, rotation and
+// scale (a scale of 0 sends the point to infinity, where nothing is hit).
+Point toLocal(const NodeState& state, Point inParent);
+
 } // namespace engine

@@ -12,20 +12,6 @@ bool takesTouch(const NodeState& s) {
     return s.isHitTestable || (s.isVisible && s.alpha > 0);
 }
 
-Point intoNode(const NodeState& s, Point p) {
-    double x = p.x - s.x;
-    double y = p.y - s.y;
-    if (s.rotation != 0) {
-        const double radians = -s.rotation * std::numbers::pi / 180.0;
-        const double cosine = std::cos(radians);
-        const double sine = std::sin(radians);
-        const double rx = cosine * x - sine * y;
-        y = sine * x + cosine * y;
-        x = rx;
-    }
-    return {s.xScale == 0 ? INFINITY : x / s.xScale, s.yScale == 0 ? INFINITY : y / s.yScale};
-}
-
 bool insideMask(const NodeState& s, Point local) {
     if (!s.mask) {
         return true;
@@ -53,7 +39,7 @@ bool collectHits(const std::shared_ptr<Node>& node, Point inParent, std::vector<
     if (!takesTouch(s)) {
         return false;
     }
-    const Point local = intoNode(s, inParent);
+    const Point local = toLocal(s, inParent);
     if (!node->subtreeBounds().contains(local) || !insideMask(s, local)) {
         return false;
     }

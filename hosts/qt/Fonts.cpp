@@ -47,13 +47,13 @@ double pointSizeForPixels(double pixels) {
     return pixels * 72.0 / kImageDpi;
 }
 
-QFont fontFor(const engine::FontSpec& spec) {
-    const Face face = faceFor(spec.name);
+QFont fontFor(const engine::FontSpec& fontSpec) {
+    const Face face = faceFor(fontSpec.name);
     QFont font;
     font.setFamilies(face.families);
     font.setBold(face.bold);
     font.setItalic(face.italic);
-    font.setPointSizeF(pointSizeForPixels(spec.size > 0 ? spec.size : 1));
+    font.setPointSizeF(pointSizeForPixels(fontSpec.size > 0 ? fontSpec.size : 1));
     font.setHintingPreference(QFont::PreferNoHinting);
     font.setKerning(true);
     return font;

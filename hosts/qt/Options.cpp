@@ -46,6 +46,7 @@ std::string usageText(const Options& defaults) {
            "                        wait MS | tap TEXT | tapat X Y | drag X1 Y1 X2 Y2 MS | type TEXT\n"
            "                        alert BUTTON | back | shot NAME | expect TEXT | dump\n"
            "  --shots DIR         headless: where `shot NAME` writes NAME.png\n"
+           "  --showcase          show the engine's showcase scene instead of the app\n"
            "  --help              this text\n";
 }
 
@@ -105,6 +106,10 @@ ParsedOptions parseOptions(const std::vector<std::string>& arguments, Options de
         }
         if (argument == "--headless") {
             options.headless = true;
+            continue;
+        }
+        if (argument == "--showcase") {
+            options.showcase = true;
             continue;
         }
         const auto setter = valued.find(argument);

@@ -11,6 +11,7 @@ namespace qthost {
 struct Options {
     bool help = false;
     bool headless = false;
+    bool showcase = false;                          // the engine's showcase scene instead of the app
     std::optional<std::filesystem::path> documents; // nothing: the user's data folder
     std::filesystem::path resources;
     std::string platform = "Android";

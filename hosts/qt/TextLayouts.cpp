@@ -28,9 +28,10 @@ QPaintDevice* referenceDevice() {
     return &device;
 }
 
-std::unique_ptr<LaidOutText> layOut(std::string_view text, const engine::FontSpec& spec, double wrapWidth) {
+std::unique_ptr<LaidOutText> layOut(std::string_view text, const engine::FontSpec& fontSpec,
+                                    double wrapWidth) {
     auto laid = std::make_unique<LaidOutText>();
-    laid->font = fontFor(spec);
+    laid->font = fontFor(fontSpec);
     const QString whole = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
     QTextOption option;
     option.setWrapMode(wrapWidth > 0 ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);

@@ -1,5 +1,7 @@
 // The program: wires the engine, the app and the Qt host together, as a window or headless.
 
+#include "app/main.h"
+
 #include "app/AppContext.h"
 #include "app/AppState.h"
 #include "app/config.h"
@@ -30,8 +32,12 @@
 
 namespace {
 
-// What the program starts once everything is wired: the one place that picks the first scene.
-void startApp(app::AppContext& context) {
+// What the program starts once everything is wired: the app, or the engine's showcase.
+void startApp(app::AppContext& context, bool showcase) {
+    if (!showcase) {
+        app::startUp(context);
+        return;
+    }
     qthost::defineShowcase(context.runtime);
     context.runtime.scenes().gotoScene(qthost::kShowcaseScene);
 }
@@ -117,7 +123,7 @@ int runWindow(int argc, char** argv, const qthost::Options& options) {
     controls = std::make_unique<qthost::NativeWidgets>(program.runtime, window, program.resources,
                                                        [&driver] { driver.wake(); });
     window.setOnInput([&driver] { driver.wake(); });
-    startApp(program.context);
+    startApp(program.context, options.showcase);
     window.show();
     const int status = application.exec();
     program.runtime.appEvents().dispatchSystem({"applicationExit"});
@@ -153,7 +159,7 @@ int runHeadless(int argc, char** argv, const qthost::Options& options) {
     settings.shots = options.shots;
     settings.pixels = QSize(options.width, options.height);
     qthost::ScriptRunner runner(program.runtime, program.http, program.renderer, settings);
-    startApp(program.context);
+    startApp(program.context, options.showcase);
     const int status =
         runner.run(script, options.script ? options.script->string() : "(no script)",
                    [](const std::string& problem) { std::cerr << "veltrano: " << problem << "\n"; });
@@ -176,5 +182,7 @@ int main(int argc, char** argv) {
         std::cout << qthost::usageText(defaults);
         return 0;
     }
-    return options.headless ? runHeadless(argc, argv, options) : runWindow(argc, argv, options);
+    // Qt would take options such as --platform for itself; ours are read, so it sees only the name.
+    int qtArgc = 1;
+    return options.headless ? runHeadless(qtArgc, argv, options) : runWindow(qtArgc, argv, options);
 }

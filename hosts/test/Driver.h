@@ -68,9 +68,13 @@ class Driver {
     bool answerAlert(std::string_view title, std::string_view button);
     std::vector<engine::WebView> webViews() const;
     const engine::ClipboardContent& clipboard() const { return runtime_.clipboard().content(); }
-    void setClipboard(engine::ClipboardContent content) { runtime_.clipboard().setContent(std::move(content)); }
+    void setClipboard(engine::ClipboardContent content) {
+        runtime_.clipboard().setContent(std::move(content));
+    }
     const std::vector<std::string>& openedUrls() const { return runtime_.system().openedUrls(); }
-    const std::vector<engine::StoreRequest>& storeRequests() const { return runtime_.system().storeRequests(); }
+    const std::vector<engine::StoreRequest>& storeRequests() const {
+        return runtime_.system().storeRequests();
+    }
     bool activityIndicator() const { return runtime_.system().activityIndicator(); }
     // Ends the newest playing sound of this file, naturally or not; false when none plays.
     bool finishSound(std::string_view file, bool naturally);

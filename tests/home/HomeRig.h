@@ -1,7 +1,6 @@
 #pragma once
 
 #include "app/StoredKeys.h"
-#include "app/main.h"
 #include "startup/StartupRig.h"
 
 #include <algorithm>
@@ -14,18 +13,9 @@ namespace keys = app::keys;
 struct HomeRig : StartupRig {
     using StartupRig::StartupRig;
 
-    void launch() {
-        app::startUp(context);
-        driver.advance(400);
-        driver.runUntilIdle();
-    }
     // Picks the subject in the picker, which leads back to the home scene.
     void pick(std::string_view subject) {
         driver.tap(subject);
-        driver.runUntilIdle();
-    }
-    void go(std::string name) {
-        engine.runtime.scenes().gotoScene(std::move(name));
         driver.runUntilIdle();
     }
 

@@ -293,7 +293,7 @@ TEST(Home, DesktopResumesOnlyAtLaunch) {
         Json{{"select11", 2}, {"select1", "綜合測驗(克漏字)"}, {"select2", 0}, {"nowNum", 4}},
         keys::kLLLLLFile);
     rig.launch();
-    EXPECT_EQ(rig.shown, (std::vector<std::string>{"level0", "level1"}));
+    EXPECT_EQ(rig.shown, (std::vector<std::string>{"level0", "level1", "quiz"}));
     EXPECT_EQ(rig.state.select11, 2);
     EXPECT_EQ(rig.state.select1, "綜合測驗(克漏字)");
 

@@ -15,8 +15,9 @@ class ScriptRunner : public ::testing::Test {
     ProgramResult play(const std::string& script) {
         const auto file = folder.path() / "tour.txt";
         std::ofstream(file) << script;
-        return runVeltrano("--headless --documents '" + (folder.path() / "docs").string() + "' --script '" +
-                           file.string() + "' --shots '" + (folder.path() / "shots").string() + "'");
+        return runVeltrano("--headless --showcase --documents '" + (folder.path() / "docs").string() +
+                           "' --script '" + file.string() + "' --shots '" +
+                           (folder.path() / "shots").string() + "'");
     }
 
     TempFolder folder;

@@ -1,15 +1,10 @@
 #pragma once
 
 #include "Records.h"
-#include "app/AppContext.h"
 #include "app/StoredKeys.h"
 #include "app/scenes/registerScenes.h"
-#include "engine/http/ScriptedHttpClient.h"
-#include "hosts/test/Driver.h"
-#include "hosts/test/TestHost.h"
-#include "support/TempFolder.h"
+#include "support/AppRig.h"
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -17,26 +12,10 @@ namespace quiz {
 
 // The app's scenes on the test host with the app's pictures, a fresh documents folder, the light
 // theme.
-struct QuizRig {
-    testhost::TestEngine engine;
-    testhost::Driver driver{engine.runtime};
-    TempFolder folder;
-    engine::DocumentsFolder documents{folder.path()};
-    engine::ResourceFolder resources{VELTRANO_RESOURCE_DIR};
-    engine::KeyStore keys{documents};
-    engine::TableStore tables{documents};
-    engine::ScriptedHttpClient http{documents, [] { return 0LL; }};
-    app::AppState state;
-    app::AppConfig config;
-    app::AppContext context{engine.runtime, documents, keys, tables, resources, http, state, config};
-
-    QuizRig() {
-        engine.host.setResourceFolder(VELTRANO_RESOURCE_DIR);
-        state.topBgY0 = 20;
-        state.topBgY = 33;
-        state.rgb1 = 89 / 255.0;
-        state.rgb2 = 157 / 255.0;
-        state.rgb3 = 222 / 255.0;
+struct QuizRig : AppRig {
+    QuizRig() : AppRig(Pictures::app) {
+        useTitleBar();
+        useStartColour();
         state.select0 = "國文";
         state.select1 = "單選題";
         state.select2 = std::string("113年 ");
@@ -52,10 +31,15 @@ struct QuizRig {
         enter();
     }
     void enter() {
-        engine.runtime.scenes().gotoScene("level1");
-        driver.runUntilIdle();
-        engine.runtime.scenes().gotoScene("quiz");
-        driver.runUntilIdle();
+        // The paper list starts every visit afresh; the hand-over is made after it is drawn.
+        auto quizArray = state.quizArray;
+        auto select2 = state.select2;
+        auto continueQuizMode = state.continueQuizMode;
+        go("level1");
+        state.quizArray = quizArray;
+        state.select2 = select2;
+        state.continueQuizMode = continueQuizMode;
+        go("quiz");
     }
 
     bool shows(std::string_view text) const {
@@ -72,10 +56,6 @@ struct QuizRig {
         }
         return "";
     }
-    bool printed(std::string_view line) const {
-        return std::find(engine.lines.begin(), engine.lines.end(), line) != engine.lines.end();
-    }
-    engine::Json file(std::string_view name) const { return tables.readTableFile(name).value_or(nullptr); }
 
     // Drawn pictures of this file, with their content boxes.
     std::vector<testhost::FoundObject> images(std::string_view file) {

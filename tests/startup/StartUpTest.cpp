@@ -3,7 +3,6 @@
 #include "app/Theme.h"
 #include "app/main.h"
 
-#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -12,11 +11,6 @@ using engine::Color;
 namespace keys = app::keys;
 
 const std::array<double, 3> kStartColour = {89.0 / 255, 157.0 / 255, 222.0 / 255};
-
-bool printed(const StartupRig& rig, std::string_view line) {
-    const auto& lines = rig.engine.lines;
-    return std::find(lines.begin(), lines.end(), line) != lines.end();
-}
 
 TEST(StartUp, FirstRunStepByStep) {
     StartupRig rig;
@@ -54,7 +48,7 @@ TEST(StartUp, FirstRunStepByStep) {
     engine::Random expected(1750000000);
     EXPECT_EQ(rig.engine.runtime.random().integer(1000000), expected.integer(1000000));
 
-    EXPECT_TRUE(printed(rig, "Android"));
+    EXPECT_TRUE(rig.printed("Android"));
 
     // Nothing is shown before 400 ms; then the stored subject, the edition title, is no number.
     rig.driver.advance(399);
@@ -93,7 +87,7 @@ TEST(StartUp, DesktopBuildStartsInOrderEveryLaunch) {
 
     EXPECT_EQ(rig.keyFile(keys::kSettingRandomAnswer), "1");
     EXPECT_EQ(rig.keyFile(keys::kSettingRandom), "1");
-    EXPECT_TRUE(printed(rig, "Win"));
+    EXPECT_TRUE(rig.printed("Win"));
     // Without a resume file the desktop starts on the home scene as a phone does.
     EXPECT_EQ(rig.state.LLLLL, std::nullopt);
     rig.driver.advance(400);
@@ -174,7 +168,7 @@ TEST(StartUp, TopLayoutFromTheSafeAreaAndStatusBar) {
     EXPECT_EQ(rig.state.topBgY0, 24); // the status bar is taller than the safe-area top
     EXPECT_DOUBLE_EQ(rig.state.topBgY, 33 * 0.8);
     EXPECT_EQ(rig.state.bottomHeight, 480 - 24 - 430);
-    EXPECT_TRUE(printed(rig, "24"));
+    EXPECT_TRUE(rig.printed("24"));
 
     // The 1.2 s recompute sees the new insets; the bottom room stays.
     auto later = screenOf(640, 1200);
@@ -301,14 +295,14 @@ TEST(StartUp, MediaPlaybackMixingOnlyForTheEditionsThatAskForIt) {
     }
 }
 
-TEST(StartUp, BackKeyGoesOnUntilItsHandlerIsWritten) {
-    StartupRig rig;
-    app::startUp(rig.context);
-    rig.driver.advance(400);
-    auto before = rig.driver.currentScene();
-    EXPECT_FALSE(rig.driver.pressKey("back"));
-    rig.driver.runUntilIdle();
-    EXPECT_EQ(rig.driver.currentScene(), before);
+TEST(StartUp, OnlyAndroidListensForTheBackKey) {
+    for (const char* platform : {"Android", "iPhone OS", "Win"}) {
+        StartupRig rig;
+        rig.engine.host.setPlatform(platform);
+        app::startUp(rig.context);
+        rig.driver.advance(400);
+        EXPECT_EQ(rig.driver.pressKey("back"), std::string_view(platform) == "Android") << platform;
+    }
 }
 
 } // namespace

@@ -1,44 +1,22 @@
 #pragma once
 
-#include "app/AppContext.h"
-#include "engine/http/ScriptedHttpClient.h"
-#include "hosts/test/Driver.h"
-#include "hosts/test/TestHost.h"
-#include "support/TempFolder.h"
+#include "support/AppRig.h"
 
 #include <gtest/gtest.h>
 
 namespace titlebar {
 
 // A runtime with a view on the scene layer, in the light theme with the edition's start colour.
-struct Rig {
-    testhost::TestEngine engine;
-    testhost::Driver driver{engine.runtime};
-    TempFolder folder;
-    engine::DocumentsFolder documents{folder.path()};
-    engine::ResourceFolder resources{VELTRANO_RESOURCE_DIR};
-    engine::KeyStore keys{documents};
-    engine::TableStore tables{documents};
-    engine::ScriptedHttpClient http{documents, [] { return 0LL; }};
-    app::AppState state;
-    app::AppConfig config;
-    app::AppContext context{engine.runtime, documents, keys, tables, resources, http, state, config};
+struct Rig : AppRig {
     engine::Group view;
 
-    Rig() {
-        engine.host.setResourceFolder(VELTRANO_RESOURCE_DIR);
-        state.topBgY0 = 20;
-        state.topBgY = 33;
-        state.rgb1 = 89 / 255.0;
-        state.rgb2 = 157 / 255.0;
-        state.rgb3 = 222 / 255.0;
+    Rig() : AppRig(Pictures::app) {
+        useTitleBar();
+        useStartColour();
         view = display().newGroup(display().sceneLayer());
     }
 
     engine::Runtime& runtime() { return engine.runtime; }
-    engine::Display& display() { return engine.runtime.display(); }
-
-    void useDark() { state.mainBgColor = 0.05; }
 
     // s = 0.5: the vertical content scale half the horizontal one.
     void useHalfHeightScale() {

@@ -293,9 +293,8 @@ void addIcons(std::vector<Picture>& out) {
     out.push_back(icon("images/last1.png", 15, 15, jump(darkGrey)));
     const auto fontSize = [](bool larger) {
         return [larger](QPainter& p, QSizeF s) {
-            QFont font("Noto Sans CJK TC");
+            QFont font = pictureFont(40);
             font.setBold(true);
-            font.setPixelSize(40);
             const double h = larger ? 9.5 : 7;
             p.fillPath(textPath("A", font, QRectF(1.6, (s.height() - h) / 2 + (larger ? 0 : 1.2), 7.5, h)),
                        grey);

@@ -13,6 +13,12 @@ QPen roundPen(const QColor& colour, double width) {
     return pen;
 }
 
+QFont pictureFont(double size) {
+    QFont font("Noto Sans CJK TC");
+    font.setPixelSize(static_cast<int>(size));
+    return font;
+}
+
 QPainterPath starPath(QPointF centre, double outer, double inner, int points, double rotationDegrees) {
     QPainterPath path;
     for (int i = 0; i < points * 2; ++i) {

@@ -40,9 +40,8 @@ Draw row(const QColor& face) {
 }
 
 QFont boldFont() {
-    QFont font("Noto Sans CJK TC");
+    QFont font = pictureFont(64);
     font.setBold(true);
-    font.setPixelSize(64);
     return font;
 }
 

@@ -24,6 +24,7 @@ void addIcons(std::vector<Picture>& out);
 void addPanels(std::vector<Picture>& out);
 void addStars(std::vector<Picture>& out);
 void addQuestionPictures(std::vector<Picture>& out);
+void addExplanationPictures(std::vector<Picture>& out);
 
 // Shared palette, so every picture speaks the same colours.
 namespace palette {
@@ -38,6 +39,8 @@ inline const QColor lightGrey{226, 230, 236};
 } // namespace palette
 
 QPen roundPen(const QColor& colour, double width);
+// The face every picture's text is set in, at a size in content units.
+QFont pictureFont(double size);
 QPainterPath starPath(QPointF centre, double outer, double inner, int points, double rotationDegrees = -90);
 QPainterPath heartPath(QRectF box);
 QPainterPath roundedRect(QRectF box, double radius);

@@ -7,12 +7,6 @@ namespace resgen {
 
 namespace {
 
-QFont font(double size) {
-    QFont f("Noto Sans CJK TC");
-    f.setPixelSize(static_cast<int>(size));
-    return f;
-}
-
 // A spring scale holding a metal block over a beaker of water.
 void springScale(QPainter& p, QSizeF size) {
     p.fillRect(QRectF(QPointF(0, 0), size), palette::white);
@@ -36,7 +30,7 @@ void springScale(QPainter& p, QSizeF size) {
     p.setPen(roundPen(palette::darkGrey, 2));
     p.drawPolyline(QPolygonF(
         {QPointF(cx - 42, 64), QPointF(cx - 42, 116), QPointF(cx + 42, 116), QPointF(cx + 42, 64)}));
-    p.setFont(font(11));
+    p.setFont(pictureFont(11));
     p.drawText(QRectF(cx + 16, 30, 80, 16), Qt::AlignLeft, "3.0 N");
 }
 
@@ -51,7 +45,7 @@ void demandLine(QPainter& p, QSizeF size) {
     p.setPen(roundPen(palette::blue, 2.5));
     p.drawLine(origin - QPointF(0, h * 0.9), origin + QPointF(w * 0.9, 0));
     p.setPen(palette::darkGrey);
-    p.setFont(font(10));
+    p.setFont(pictureFont(10));
     p.drawText(QRectF(origin.x() + w - 12, origin.y() + 2, 20, 14), Qt::AlignLeft, "x");
     p.drawText(QRectF(origin.x() - 16, origin.y() - h - 2, 14, 14), Qt::AlignLeft, "y");
     p.drawText(QRectF(origin.x() - 24, origin.y() - h * 0.9 - 7, 22, 14), Qt::AlignRight, "200");

@@ -47,6 +47,7 @@ int main(int argc, char** argv) {
     resgen::addPanels(pictures);
     resgen::addStars(pictures);
     resgen::addQuestionPictures(pictures);
+    resgen::addExplanationPictures(pictures);
     bool ok = true;
     for (const auto& picture : pictures)
         ok = render(picture, root) && ok;

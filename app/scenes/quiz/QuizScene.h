@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/AppContext.h"
+#include "app/quiz/AnswerCounters.h"
 #include "app/quiz/PictureLookup.h"
 #include "app/quiz/ResumeFiles.h"
 #include "app/quiz/optionSequence.h"
@@ -32,8 +33,8 @@ class QuizScene : public engine::Scene {
     void drawQuestion(std::optional<int> move = std::nullopt);
     void updateNavButtons();
 
-    // The answer check: a reply for a fresh answer, nothing for the run at the end of a draw.
-    // It records the reply and writes the resume files; marking and counting plug in here.
+    // The answer check: a reply for a fresh answer, nothing for the run at the end of a draw,
+    // which only shows what an earlier answer left. Every run writes the resume files.
     void checkAnswer(std::optional<Reply> reply = std::nullopt);
 
   private:
@@ -75,6 +76,27 @@ class QuizScene : public engine::Scene {
     void markOption(int storedIndex, OptionMark mark);
     void redrawSubmitButton();
 
+    // Answering (quizAnswer.cpp, quizWrittenAnswer.cpp).
+    void setReply(const Reply& reply);
+    void countAnswer(const AnswerCheck& check);
+    void moveOnAfterAnswer(bool isRight);
+    void drawWrittenAnswer();
+    void showModelAnswer();
+    void selfGrade(int grade);
+    void highlightGrade(int grade, double strokeAlpha);
+    // Explanation (quizExplanation.cpp). The button is asked for by the answer check, the
+    // written answer and the draw of a question that asks nothing; flushDetail, once the content
+    // under the button is laid out, draws an explanation opened earlier in this visit.
+    void addDetailButton();
+    void showDetail(const engine::ButtonEvent& event);
+    void flushDetail();
+    void openDetail();
+    void drawDetail();
+    void addQuestionIdLabel();
+    bool offersDetail() const;
+    bool answersNothing() const; // neither answer letters nor a written answer
+    double buttonRowY() const;   // centre of the row under the options
+
     // Shared helpers.
     const QuestionRecord& question() const;
     QuestionRecord& question();
@@ -101,8 +123,7 @@ class QuizScene : public engine::Scene {
     double stripHeight_ = 0;
     RepliedOptions repliedOptions_;
     std::vector<OptionSequence> optionSequence_;
-    double sumAllNum_ = 0;
-    double sumRightNum_ = 0;
+    LifetimeCounters lifetime_;
     bool englishMode_ = false;
     std::optional<double> beganTime_;
     std::vector<int> selected_; // marked options of a multiple answer not yet sent
@@ -117,6 +138,20 @@ class QuizScene : public engine::Scene {
     double cursor_ = 0; // layout cursor of the question content
     OptionBlock options_;
     engine::Button submitButton_;
+    engine::Button showAnswerButton_;
+    double answerRowY_ = 0; // centre of the "顯示答案" row
+    struct GradeButton {
+        int grade = 0;
+        engine::Button button;
+    };
+    std::vector<GradeButton> gradeButtons_;
+    std::set<int> openedDetails_; // positions whose explanation was opened in this visit
+    struct DetailDraw {
+        engine::Button button;
+        bool shown = false;  // the explanation is drawn in this draw
+        bool reopen = false; // opened before: drawn by flushDetail
+    } detail_;
+    engine::Text questionIdLabel_; // desktop build
     engine::DisplayObject speakerIcon_;
     int soundPlays_ = 0;
     struct NavButton {

@@ -61,8 +61,7 @@ void QuizScene::readKeys() {
     AppState& state = context_.state;
     state.previousPage = "level1";
     state.quizStartTime = std::floor(context_.runtime.clock().millisSinceLaunch() / 1000);
-    sumAllNum_ = context_.keys.readNumber(keys::kSumAllNum).value_or(0);
-    sumRightNum_ = context_.keys.readNumber(keys::kSumRightNum).value_or(0);
+    lifetime_ = LifetimeCounters::read(context_.keys);
     englishMode_ = isEnglishMode(state.editionRecord.input_appTitle, state.select0, state.select1);
     fontSize_ = quizLabelSizeFrom(context_.keys.readNumber(keys::kQuizLabelSize));
     s_ = context_.s();
@@ -94,7 +93,9 @@ bool QuizScene::restoreOrStart() {
     settings.browseMode = context_.keys.readNumber(keys::kSettingShowAnswer) == 1.0;
     settings.shuffleOptions = context_.keys.readNumber(keys::kSettingRandomAnswer) == 0.0;
     optionSequence_ = optionSequences(state.quizArray, settings, random);
-    // Browse mode fills the replies here once the answer check lands.
+    if (settings.browseMode) {
+        repliedOptions_ = browseReplies(state.quizArray);
+    }
 
     if (!state.continueQuizMode) {
         resumeFiles_.saveQuizArray(state.quizArray);

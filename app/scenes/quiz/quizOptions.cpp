@@ -1,20 +1,13 @@
 #include "app/lib/Theme.h"
 #include "app/quiz/PictureLookup.h"
 #include "app/quiz/QuestionText.h"
+#include "app/quiz/checkAnswer.h"
 #include "app/scenes/quiz/QuizScene.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace app {
-
-namespace {
-
-bool isSingleAnswer(const QuestionRecord& question) {
-    return question.R.value_or("").size() == 1;
-}
-
-} // namespace
 
 void QuizScene::drawOptions() {
     QuestionRecord& record = question();

@@ -3,6 +3,7 @@
 #include "app/quiz/PictureLookup.h"
 #include "app/quiz/QuestionText.h"
 #include "app/quiz/QuizMoves.h"
+#include "app/quiz/checkAnswer.h"
 #include "app/scenes/quiz/QuizScene.h"
 
 namespace app {
@@ -25,6 +26,10 @@ void QuizScene::drawQuestion(std::optional<int> move) {
     header_.removeChildren();
     selected_.clear();
     submitButton_ = {};
+    showAnswerButton_ = {};
+    gradeButtons_.clear();
+    detail_ = {};
+    questionIdLabel_ = {};
     counter_.setText(std::to_string(position_) + "/" + std::to_string(count()));
 
     cursor_ = 0;
@@ -33,12 +38,20 @@ void QuizScene::drawQuestion(std::optional<int> move) {
         questionView_.scrollToTop(200);
     }
     drawOptions();
+    if (hasWrittenAnswer(question())) {
+        drawWrittenAnswer();
+    }
+    addQuestionIdLabel();
+    if (answersNothing() && offersDetail()) {
+        addDetailButton();
+    }
     drawHeaderControls();
     // The content always reaches well below the last buttons, so that the end can be scrolled up.
     engine::TextOptions end;
     end.y = options_.bottom + 7 * s_ + 15 + 150;
     display().newText(content_, end);
     checkAnswer();
+    flushDetail();
 }
 
 void QuizScene::drawPassageAndQuestion() {

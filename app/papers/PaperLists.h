@@ -1,0 +1,32 @@
+#pragma once
+
+#include "app/AppState.h"
+#include "app/lib/inputData.h"
+
+#include <string>
+#include <vector>
+
+namespace app {
+
+// The papers the list shows and, parallel to them, each paper's playable questions.
+struct ListedPapers {
+    PaperList visiblePapers;
+    std::vector<QuestionList> paperLists;
+};
+
+// Marks a question that only continues the one before it ("承上題"): it is never listed,
+// counted or played.
+inline constexpr std::string_view kContinuedMarker = "承上題";
+
+// The entries of `ccc` of the chosen subject and bank that have questions, with their cleaned
+// lists. Records are changed in place (continued questions get R "#", ids and passages are
+// completed), so every list sharing them sees the same questions.
+ListedPapers listPapers(const PaperList& ccc, PaperQuestions& paperQuestions, const AppState& state);
+
+// The row text of a listed paper.
+std::string paperRowLabel(const PaperEntry& paper, const AppState& state);
+
+// The text of the all-papers row.
+std::string_view allPapersLabel(const AppState& state);
+
+} // namespace app
