@@ -60,6 +60,8 @@ class Level0 : public engine::Scene {
 
     void build();
     void drawHeader(double headerHeight);
+    // A nearly transparent button over a header icon that goes to a scene.
+    engine::Button drawHeaderButton(double x, double y, double width, double pressedAlpha, std::string scene);
     void drawSubjectButton(double titleY);
     void drawSettingsButton(double titleY);
     void drawCard(int index, const BankEntry& bank, const std::optional<std::string>& lastBank);
@@ -162,22 +164,26 @@ void Level0::drawHeader(double headerHeight) {
     fade.setAlpha(dark() ? 0.105 : 0.5);
 }
 
-void Level0::drawSubjectButton(double titleY) {
-    auto& state = context_.state;
+engine::Button Level0::drawHeaderButton(double x, double y, double width, double pressedAlpha,
+                                        std::string scene) {
     engine::ButtonOptions options;
-    options.x = 295;
-    options.y = titleY;
-    options.width = 50;
-    options.height = state.topBgY - 1;
+    options.x = x;
+    options.y = y;
+    options.width = width;
+    options.height = context_.state.topBgY - 1;
     options.shape = engine::ButtonShape::rect;
-    options.fillColor = themeColor(state, 0.01);
-    options.fillColorOver = Color::grey(0.5, 0.5);
-    options.onRelease = [this](const engine::ButtonEvent&) {
-        context_.runtime.scenes().gotoScene("covermenu");
+    options.fillColor = themeColor(context_.state, 0.01);
+    options.fillColorOver = Color::grey(0.5, pressedAlpha);
+    options.onRelease = [this, scene = std::move(scene)](const engine::ButtonEvent&) {
+        context_.runtime.scenes().gotoScene(scene);
     };
-    auto button = engine::newButton(context_.runtime, view(), options);
+    return engine::newButton(context_.runtime, view(), options);
+}
+
+void Level0::drawSubjectButton(double titleY) {
+    auto button = drawHeaderButton(295, titleY, 50, 0.5, "covermenu");
     // With one subject there is nothing to pick; alpha 0 takes no touch.
-    if (state.editionRecord.input_titleText.size() < 2)
+    if (context_.state.editionRecord.input_titleText.size() < 2)
         button.setAlpha(0);
     auto icon = context_.runtime.display().newImage(view(), "images/customIcon.png", 24, 24 * s());
     icon.setPosition(295, titleY);
@@ -185,22 +191,10 @@ void Level0::drawSubjectButton(double titleY) {
 }
 
 void Level0::drawSettingsButton(double titleY) {
-    auto& state = context_.state;
     auto icon = context_.runtime.display().newImage(view(), "image/btnSetting.png", 21.2, 19.08 * s());
     icon.setPosition(22, titleY);
     icon.setAlpha(0.96);
-    engine::ButtonOptions options;
-    options.x = 22;
-    options.y = titleY;
-    options.width = 44;
-    options.height = state.topBgY - 1;
-    options.shape = engine::ButtonShape::rect;
-    options.fillColor = themeColor(state, 0.01);
-    options.fillColorOver = Color::grey(0.5, 0.3);
-    options.onRelease = [this](const engine::ButtonEvent&) {
-        context_.runtime.scenes().gotoScene("setting");
-    };
-    engine::newButton(context_.runtime, view(), options);
+    drawHeaderButton(22, titleY, 44, 0.3, "setting");
     icon.toFront();
 }
 

@@ -1,5 +1,4 @@
-#include "app/lib/inputData.h"
-#include "support/TempFolder.h"
+#include "support/ShippedBanks.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -9,28 +8,12 @@ namespace {
 
 // Every id of the shipped banks, as the quiz sees it.
 std::set<std::string> shippedIds() {
-    TempFolder folder;
-    engine::DocumentsFolder documents(folder.path());
-    engine::KeyStore keys(documents);
-    engine::Console console([](std::string_view) {});
-    app::AppState state;
-    app::mainInfo(state, keys);
-    const auto texts = app::embeddedBankTexts();
     std::set<std::string> ids;
-    for (const auto& subject : state.editionRecord.input_titleText) {
-        state.select0 = subject;
-        state.bookList.clear();
-        for (const auto& bank : state.editionRecord.input_level0ccc)
-            if (bank.B == subject)
-                state.bookList.push_back(bank);
-        for (std::size_t i = 0; i < state.bookList.size(); ++i) {
-            state.select11 = static_cast<int>(i + 1);
-            state.select1 = *state.bookList[i].C;
-            for (const auto& [paper, records] : app::examinationQuestions(state, keys, texts, console))
-                for (const auto& record : records)
-                    ids.insert(record->N.value_or(""));
-        }
-    }
+    forEachShippedBank([&](const app::AppState&, const app::PaperQuestions& papers) {
+        for (const auto& [paper, records] : papers)
+            for (const auto& record : records)
+                ids.insert(record->N.value_or(""));
+    });
     return ids;
 }
 
