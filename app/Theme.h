@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/AppState.h"
 #include "engine/display/Color.h"
 
 namespace app {
@@ -12,9 +13,20 @@ inline bool isDarkTheme(double mainBgColor) {
     return mainBgColor < 0.5;
 }
 
+inline bool isDark(const AppState& state) {
+    return isDarkTheme(state.mainBgColor);
+}
+
 // The default background of every view for a `mainBgColor`.
 inline engine::Color themeBackground(double mainBgColor) {
     return mainBgColor > 0.5 ? engine::Color::grey(mainBgColor) : engine::Color::bytes(25, 28, 40);
 }
+
+inline engine::Color themeColor(const AppState& state, double alpha = 1) {
+    return {state.rgb1, state.rgb2, state.rgb3, alpha};
+}
+
+// The title bar in the dark theme, whatever the theme colour.
+inline const engine::Color kDarkBarColor = engine::Color::bytes(37, 53, 78);
 
 } // namespace app

@@ -1,6 +1,6 @@
 #include "app/lib/btn.h"
 
-#include "app/lib/Theme.h"
+#include "app/Theme.h"
 
 #include <cmath>
 

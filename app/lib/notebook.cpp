@@ -1,7 +1,7 @@
 #include "app/lib/notebook.h"
 
 #include "app/StoredKeys.h"
-#include "app/lib/Theme.h"
+#include "app/Theme.h"
 #include "app/lib/alert.h"
 #include "app/lib/questionMarks.h"
 #include "app/lib/tableObject.h"

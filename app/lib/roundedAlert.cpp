@@ -1,4 +1,4 @@
-#include "app/lib/Theme.h"
+#include "app/Theme.h"
 #include "app/lib/alert.h"
 #include "app/lib/alertParts.h"
 #include "engine/widgets/Button.h"

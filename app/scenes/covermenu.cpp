@@ -3,7 +3,6 @@
 #include "app/StoredKeys.h"
 #include "app/Theme.h"
 #include "app/home/SubjectList.h"
-#include "app/lib/Theme.h"
 #include "app/lib/btn.h"
 #include "engine/widgets/TableView.h"
 

@@ -1,7 +1,7 @@
 #include "app/scenes/gameover.h"
 
 #include "app/StoredKeys.h"
-#include "app/lib/Theme.h"
+#include "app/Theme.h"
 #include "app/lib/btn.h"
 #include "app/lib/saveProgress.h"
 #include "app/results/score.h"

@@ -1,6 +1,6 @@
 #include "app/scenes/gameoverParts.h"
 
-#include "app/lib/Theme.h"
+#include "app/Theme.h"
 
 #include <algorithm>
 

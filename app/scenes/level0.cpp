@@ -8,7 +8,6 @@
 #include "app/home/RatingPrompt.h"
 #include "app/home/StarProgress.h"
 #include "app/lib/BookList.h"
-#include "app/lib/Theme.h"
 #include "app/lib/alert.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/ScrollView.h"

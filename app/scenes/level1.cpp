@@ -1,8 +1,8 @@
 #include "app/scenes/level1.h"
 
 #include "app/StoredKeys.h"
+#include "app/Theme.h"
 #include "app/home/FitText.h"
-#include "app/lib/Theme.h"
 #include "app/lib/alert.h"
 #include "app/lib/btn.h"
 #include "app/papers/PaperChoices.h"

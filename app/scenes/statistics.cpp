@@ -1,6 +1,6 @@
 #include "app/scenes/statistics.h"
 
-#include "app/lib/Theme.h"
+#include "app/Theme.h"
 #include "app/lib/alert.h"
 #include "app/lib/btn.h"
 #include "app/quizlist/startQuiz.h"

@@ -1,5 +1,4 @@
 #include "app/Theme.h"
-#include "app/lib/Theme.h"
 #include "app/scenes/quiz/QuizScene.h"
 
 namespace app {

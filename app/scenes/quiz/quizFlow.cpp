@@ -1,6 +1,5 @@
 #include "app/StoredKeys.h"
 #include "app/Theme.h"
-#include "app/lib/Theme.h"
 #include "app/lib/alert.h"
 #include "app/lib/btn.h"
 #include "app/quiz/QuestionText.h"

@@ -1,5 +1,4 @@
 #include "app/Theme.h"
-#include "app/lib/Theme.h"
 #include "app/lib/notebook.h"
 #include "app/lib/savePastExam.h"
 #include "app/lib/saveProgress.h"

@@ -1,4 +1,4 @@
-#include "app/lib/Theme.h"
+#include "app/Theme.h"
 #include "app/quiz/PictureLookup.h"
 #include "app/quiz/QuestionText.h"
 #include "app/quiz/checkAnswer.h"

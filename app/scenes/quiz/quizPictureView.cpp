@@ -1,4 +1,4 @@
-#include "app/lib/Theme.h"
+#include "app/Theme.h"
 #include "app/scenes/quiz/QuizScene.h"
 
 namespace app {

@@ -1,5 +1,4 @@
 #include "app/Theme.h"
-#include "app/lib/Theme.h"
 #include "app/quiz/PictureLookup.h"
 #include "app/quiz/QuestionText.h"
 #include "app/quiz/QuizMoves.h"

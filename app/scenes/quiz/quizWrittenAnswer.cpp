@@ -1,4 +1,4 @@
-#include "app/lib/Theme.h"
+#include "app/Theme.h"
 #include "app/lib/saveProgress.h"
 #include "app/quiz/checkAnswer.h"
 #include "app/scenes/quiz/QuizScene.h"
