@@ -55,9 +55,16 @@ Json toJson(simdjson::dom::element element) {
     return nullptr;
 }
 
-bool isJson(std::string_view text) {
+// Whether a file's text still holds something a fresh table must not destroy: text that does not
+// decode, or a value other than null that the caller's shape refuses.
+bool isWorthKeeping(std::string_view text, const TableShape& expected) {
     simdjson::dom::parser parser;
-    return !parser.parse(simdjson::padded_string(text)).error();
+    simdjson::dom::element root;
+    if (parser.parse(simdjson::padded_string(text)).get(root))
+        return true;
+    if (!expected || root.is_null())
+        return false;
+    return !expected(toJson(root));
 }
 
 } // namespace
@@ -84,11 +91,12 @@ std::optional<Json> TableStore::readTableFile(std::string_view name) const {
     return decode(*text);
 }
 
-bool TableStore::writeTableFile(const Json& value, std::string_view name) const {
+bool TableStore::writeTableFile(const Json& value, std::string_view name, const TableShape& expected) const {
     if (!DocumentsFolder::isSafeName(name))
         return false;
-    if (auto old = documents_.read(name); old && !isJson(*old))
-        documents_.rename(name, std::string(name) + ".bad");
+    if (auto old = documents_.read(name);
+        old && isWorthKeeping(*old, expected) && !documents_.rename(name, std::string(name) + ".bad"))
+        return false;
     return documents_.write(name, encode(value));
 }
 

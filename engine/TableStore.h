@@ -2,6 +2,7 @@
 
 #include "engine/Files.h"
 
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string_view>
@@ -9,6 +10,8 @@
 namespace engine {
 
 using Json = nlohmann::json;
+// What a caller expects a table file to hold, e.g. an object keyed by question id.
+using TableShape = std::function<bool(const Json&)>;
 
 // JSON table files in the documents folder, read and written whole.
 // nil is std::nullopt on reading and a JSON null on writing.
@@ -18,9 +21,10 @@ class TableStore {
 
     // nil when the file is missing, does not decode, or holds the null that writing nil leaves.
     std::optional<Json> readTableFile(std::string_view name) const;
-    // Replaces the whole file. A file that exists but does not decode is first kept aside as
-    // "<name>.bad", so that a fresh table never destroys what the user had.
-    bool writeTableFile(const Json& value, std::string_view name) const;
+    // Replaces the whole file. What stands there is first kept aside as "<name>.bad" when it does
+    // not decode or, given `expected`, holds a value other than null of another shape, so that a
+    // fresh table never destroys what the user had; when it cannot be kept aside, nothing is written.
+    bool writeTableFile(const Json& value, std::string_view name, const TableShape& expected = {}) const;
 
     static std::optional<Json> decode(std::string_view text);
     static std::string encode(const Json& value);

@@ -22,7 +22,7 @@ constexpr std::string_view kSaveFailed = "筆記無法儲存，請再試一次";
 
 engine::Json readNotes(AppContext& context) {
     if (!context.documents.exists(keys::kNotebookFile))
-        writeTableObject(context.documents, context.tables, engine::Json::object(), keys::kNotebookFile);
+        writeTableObject(context.tables, engine::Json::object(), keys::kNotebookFile);
     return readTableObject(context.tables, keys::kNotebookFile);
 }
 
@@ -30,7 +30,7 @@ engine::Json readNotes(AppContext& context) {
 bool saveNote(AppContext& context, std::string_view N, std::string_view note) {
     engine::Json table = readNotes(context);
     marks::storeNote(table, N, note);
-    return writeTableObject(context.documents, context.tables, table, keys::kNotebookFile);
+    return writeTableObject(context.tables, table, keys::kNotebookFile);
 }
 
 // The indicator and a fresh note icon over the earlier ones.

@@ -29,7 +29,7 @@ void showHearted(const AppState& state, HeartDrawing heart, bool hearted) {
 template <typename Change> bool changeHearts(AppContext& context, Change change) {
     engine::Json table = readTableObject(context.tables, keys::kPastExamFile);
     change(table);
-    return writeTableObject(context.documents, context.tables, table, keys::kPastExamFile);
+    return writeTableObject(context.tables, table, keys::kPastExamFile);
 }
 
 } // namespace

@@ -45,7 +45,7 @@ int add(AppContext& context, std::string_view N, double result, const engine::Gr
         engine::Json changed = table;
         change = marks::applyAnswer(changed, N, result);
         // Written also when nothing changed, so the file exists from the first answer on.
-        if (writeTableObject(context.documents, context.tables, changed, keys::kSaveProgressFile))
+        if (writeTableObject(context.tables, changed, keys::kSaveProgressFile))
             table = std::move(changed);
         else
             change = 0;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/Files.h"
 #include "engine/TableStore.h"
 
 #include <string_view>
@@ -14,7 +13,6 @@ engine::Json readTableObject(const engine::TableStore& tables, std::string_view 
 
 // Writes the whole table. A file in its place that does not hold a table object is first moved
 // to "<name>.bad"; when it cannot be moved, nothing is written. False when nothing was written.
-bool writeTableObject(const engine::DocumentsFolder& documents, const engine::TableStore& tables,
-                      const engine::Json& table, std::string_view name);
+bool writeTableObject(const engine::TableStore& tables, const engine::Json& table, std::string_view name);
 
 } // namespace app

@@ -2,8 +2,6 @@
 
 #include "app/StoredKeys.h"
 
-#include <string>
-
 namespace app {
 
 engine::Json readAddedExplanations(const engine::DocumentsFolder& documents) {
@@ -11,14 +9,9 @@ engine::Json readAddedExplanations(const engine::DocumentsFolder& documents) {
     const auto name = keys::kAddDetailTextFile;
     if (auto table = tables.readTableFile(name); table && table->is_object())
         return std::move(*table);
-    // Text that does not decode is moved aside by the table store itself; readable JSON of the
-    // wrong shape is moved aside here, so the empty table replaces only nothing or a null.
-    if (auto text = documents.read(name)) {
-        auto decoded = engine::TableStore::decode(*text);
-        if (decoded && !documents.rename(name, std::string(name) + ".bad"))
-            return engine::Json::object();
-    }
-    tables.writeTableFile(engine::Json::object(), name);
+    // The empty table replaces only nothing or a null; anything else is kept aside first.
+    tables.writeTableFile(engine::Json::object(), name,
+                          [](const engine::Json& value) { return value.is_object(); });
     return engine::Json::object();
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/StoredKeys.h"
 #include "app/lib/modifiedFile.h"
+#include "app/lib/tableObject.h"
 #include "app/quizlist/CorrectionFiles.h"
 #include "app/quizlist/PassageBlocks.h"
 #include "app/quizlist/QuestionCorrections.h"
@@ -55,17 +56,13 @@ QuestionList allPapers(const std::vector<QuestionList>& paperLists) {
 
 // Only the tables this quiz needs; the notes always, for the hidden questions.
 QuestionMarks readMarks(const engine::TableStore& tables, QuizFilter filter) {
-    auto objectOf = [&](std::string_view name) {
-        auto table = tables.readTableFile(name);
-        return (table && table->is_object()) ? std::move(*table) : engine::Json::object();
-    };
     QuestionMarks marks;
-    marks.notebook = objectOf(keys::kNotebookFile);
+    marks.notebook = readTableObject(tables, keys::kNotebookFile);
     if (filter == QuizFilter::hearts)
-        marks.pastExam = objectOf(keys::kPastExamFile);
+        marks.pastExam = readTableObject(tables, keys::kPastExamFile);
     if (filter == QuizFilter::starsUpTo0 || filter == QuizFilter::starsUpTo2 ||
         filter == QuizFilter::starsUpTo4)
-        marks.saveProgress = objectOf(keys::kSaveProgressFile);
+        marks.saveProgress = readTableObject(tables, keys::kSaveProgressFile);
     return marks;
 }
 

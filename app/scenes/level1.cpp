@@ -5,6 +5,7 @@
 #include "app/home/FitText.h"
 #include "app/lib/alert.h"
 #include "app/lib/btn.h"
+#include "app/lib/tableObject.h"
 #include "app/papers/PaperChoices.h"
 #include "app/quizlist/startQuiz.h"
 #include "app/scenes/level1Scene.h"
@@ -101,14 +102,10 @@ void Level1Scene::build() {
 }
 
 void Level1Scene::countFigures() {
-    auto tableObject = [this](std::string_view name) {
-        auto table = context_.tables.readTableFile(name);
-        return table && table->is_object() ? *table : engine::Json::object();
-    };
     QuestionMarks marks;
-    marks.pastExam = tableObject(keys::kPastExamFile);
-    marks.saveProgress = tableObject(keys::kSaveProgressFile);
-    marks.notebook = tableObject(keys::kNotebookFile);
+    marks.pastExam = readTableObject(context_.tables, keys::kPastExamFile);
+    marks.saveProgress = readTableObject(context_.tables, keys::kSaveProgressFile);
+    marks.notebook = readTableObject(context_.tables, keys::kNotebookFile);
     figures_ = app::countFigures(listed_.paperLists, marks);
     // A damaged star table is left as it is: it still holds what the user had.
     if (auto table = saveProgressWriteBack(context_.documents.read(keys::kSaveProgressFile)))

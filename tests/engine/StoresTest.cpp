@@ -81,6 +81,21 @@ TEST_F(Stores, DamagedTableIsKeptAsideBeforeItIsReplaced) {
     EXPECT_EQ(tables.readTableFile("saveProgress.json"), Json::object());
 }
 
+TEST_F(Stores, TableOfAnotherShapeIsKeptAsideOnlyWhenAShapeIsExpected) {
+    const auto isObject = [](const Json& value) { return value.is_object(); };
+    documents.write("notebook.json", "[1,2]");
+    tables.writeTableFile(Json::object(), "notebook.json");
+    EXPECT_FALSE(documents.exists("notebook.json.bad"));
+
+    documents.write("notebook.json", "[1,2]");
+    tables.writeTableFile(Json::object(), "notebook.json", isObject);
+    EXPECT_EQ(documents.read("notebook.json.bad"), "[1,2]");
+
+    tables.writeTableFile(nullptr, "notebook.json");
+    tables.writeTableFile(Json::object(), "notebook.json", isObject);
+    EXPECT_EQ(documents.read("notebook.json.bad"), "[1,2]") << "a cleared table is not kept";
+}
+
 TEST_F(Stores, SubfolderNamesWorkAndEscapingNamesAreRefused) {
     EXPECT_TRUE(tables.writeTableFile(Json::array({1}), "banks/myQuiz_1.json"));
     EXPECT_EQ(tables.readTableFile("banks/myQuiz_1.json"), Json::array({1}));

@@ -23,8 +23,7 @@ TEST(TableObject, MissingClearedOrEmptyArrayReadsAsAnEmptyObject) {
     for (const char* text : {"null", "[]", "{}"}) {
         files.documents.write("saveProgress.json", text);
         EXPECT_EQ(app::readTableObject(files.tables, "saveProgress.json"), Json::object()) << text;
-        ASSERT_TRUE(
-            app::writeTableObject(files.documents, files.tables, Json{{"q", 1}}, "saveProgress.json"));
+        ASSERT_TRUE(app::writeTableObject(files.tables, Json{{"q", 1}}, "saveProgress.json"));
         EXPECT_FALSE(files.documents.exists("saveProgress.json.bad")) << text;
     }
 }
@@ -38,7 +37,7 @@ TEST(TableObject, ADamagedFileIsKeptAsideBeforeTheFirstWrite) {
         // Reading alone changes nothing on disk.
         EXPECT_EQ(files.documents.read("notebook.json"), damaged);
         table["q"] = "新筆記";
-        ASSERT_TRUE(app::writeTableObject(files.documents, files.tables, table, "notebook.json"));
+        ASSERT_TRUE(app::writeTableObject(files.tables, table, "notebook.json"));
         EXPECT_EQ(files.documents.read("notebook.json.bad"), damaged);
         EXPECT_EQ(files.tables.readTableFile("notebook.json"), (Json{{"q", "新筆記"}}));
     }
@@ -49,6 +48,6 @@ TEST(TableObject, NothingIsWrittenWhenTheDamagedFileCannotBeKept) {
     files.documents.write("pastExam.json", "not json");
     // A folder in the way of the kept copy makes the move fail.
     std::filesystem::create_directories(files.folder.path() / "pastExam.json.bad" / "inside");
-    EXPECT_FALSE(app::writeTableObject(files.documents, files.tables, Json{{"q", 1}}, "pastExam.json"));
+    EXPECT_FALSE(app::writeTableObject(files.tables, Json{{"q", 1}}, "pastExam.json"));
     EXPECT_EQ(files.documents.read("pastExam.json"), "not json");
 }
