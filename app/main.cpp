@@ -32,7 +32,7 @@ void applyTheme(AppContext& context) {
 // The launch's usage time plus the whole of this run, so a run loses at most the last period.
 void saveUsageTime(AppContext& context) {
     auto& state = context.state;
-    double atLaunch = engine::KeyStore::numberFromText(state.sumUsedTime).value_or(0);
+    double atLaunch = engine::KeyStore::numberFromKeyText(state.sumUsedTime).value_or(0);
     state.sumUsedTime = engine::KeyStore::textFromNumber(atLaunch);
     context.keys.writeKey(keys::kSumUsedTime, atLaunch + context.runtime.clock().millisSinceLaunch());
 }
