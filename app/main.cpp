@@ -11,8 +11,6 @@
 #include "app/startup/ResumeRecord.h"
 #include "app/startup/ThemeColour.h"
 
-#include <cmath>
-
 namespace app {
 
 namespace {
@@ -23,7 +21,7 @@ bool asksForMediaPlayback(std::string_view title) {
 
 void applyTheme(AppContext& context) {
     auto& state = context.state;
-    state.mainBgColor = std::abs(1 - context.keys.readNumber(keys::kDarkMode).value_or(0));
+    state.mainBgColor = mainBgColorOf(context.keys.readNumber(keys::kDarkMode));
     state.ipadScale = 1;
     context.runtime.display().setDefaultBackground(themeBackground(state.mainBgColor));
     loadThemeColour(context);
