@@ -4,8 +4,6 @@
 #include "app/Theme.h"
 #include "app/lib/questionMarks.h"
 
-#include <cmath>
-
 namespace app {
 
 namespace {
@@ -17,7 +15,7 @@ constexpr double kPopTime = 500;
 
 int starType(const engine::KeyStore& keys) {
     double value = keys.readNumberOr(keys::kStarType, 0);
-    if (!std::isfinite(value) || value < 0 || value >= kStarIcons)
+    if (value < 0 || value >= kStarIcons)
         return 0;
     return static_cast<int>(value);
 }
