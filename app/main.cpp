@@ -11,8 +11,6 @@
 #include "app/startup/ResumeRecord.h"
 #include "app/startup/ThemeColour.h"
 
-#include <cmath>
-
 namespace app {
 
 namespace {
@@ -23,7 +21,7 @@ bool asksForMediaPlayback(std::string_view title) {
 
 void applyTheme(AppContext& context) {
     auto& state = context.state;
-    state.mainBgColor = std::abs(1 - context.keys.readNumber(keys::kDarkMode).value_or(0));
+    state.mainBgColor = mainBgColorOf(context.keys.readNumber(keys::kDarkMode));
     state.ipadScale = 1;
     context.runtime.display().setDefaultBackground(themeBackground(state.mainBgColor));
     loadThemeColour(context);
@@ -32,7 +30,7 @@ void applyTheme(AppContext& context) {
 // The launch's usage time plus the whole of this run, so a run loses at most the last period.
 void saveUsageTime(AppContext& context) {
     auto& state = context.state;
-    double atLaunch = engine::KeyStore::numberFromText(state.sumUsedTime).value_or(0);
+    double atLaunch = engine::KeyStore::numberFromKeyText(state.sumUsedTime).value_or(0);
     state.sumUsedTime = engine::KeyStore::textFromNumber(atLaunch);
     context.keys.writeKey(keys::kSumUsedTime, atLaunch + context.runtime.clock().millisSinceLaunch());
 }

@@ -26,6 +26,13 @@ double KeyStore::readNumberOr(std::string_view key, double fallback) const {
     return (number && *number != 0) ? *number : fallback;
 }
 
+std::optional<double> KeyStore::numberFromKeyText(std::string_view text) {
+    auto number = numberFromText(text);
+    if (number && !std::isfinite(*number))
+        return 0.0;
+    return number;
+}
+
 std::optional<double> KeyStore::numberFromText(std::string_view text) {
     auto isBlank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
     while (!text.empty() && isBlank(text.front()))

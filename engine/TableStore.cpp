@@ -67,6 +67,15 @@ bool isWorthKeeping(std::string_view text, const TableShape& expected) {
     return !expected(toJson(root));
 }
 
+// The first of "<name>.bad", "<name>.bad.2", ... that no kept copy holds yet, so a table damaged
+// again never replaces what an earlier damage kept.
+std::string keptAsideName(const DocumentsFolder& documents, std::string_view name) {
+    std::string kept = std::string(name) + ".bad";
+    for (int copy = 2; documents.exists(kept); ++copy)
+        kept = std::string(name) + ".bad." + std::to_string(copy);
+    return kept;
+}
+
 } // namespace
 
 std::optional<Json> TableStore::decode(std::string_view text) {
@@ -95,7 +104,7 @@ bool TableStore::writeTableFile(const Json& value, std::string_view name, const 
     if (!DocumentsFolder::isSafeName(name))
         return false;
     if (auto old = documents_.read(name);
-        old && isWorthKeeping(*old, expected) && !documents_.rename(name, std::string(name) + ".bad"))
+        old && isWorthKeeping(*old, expected) && !documents_.rename(name, keptAsideName(documents_, name)))
         return false;
     return documents_.write(name, encode(value));
 }

@@ -21,9 +21,10 @@ class TableStore {
 
     // nil when the file is missing, does not decode, or holds the null that writing nil leaves.
     std::optional<Json> readTableFile(std::string_view name) const;
-    // Replaces the whole file. What stands there is first kept aside as "<name>.bad" when it does
-    // not decode or, given `expected`, holds a value other than null of another shape, so that a
-    // fresh table never destroys what the user had; when it cannot be kept aside, nothing is written.
+    // Replaces the whole file. What stands there is first kept aside as "<name>.bad" (or, when that
+    // holds an earlier copy, "<name>.bad.2", "<name>.bad.3", ...) when it does not decode or, given
+    // `expected`, holds a value other than null of another shape, so that a fresh table never
+    // destroys what the user had; when it cannot be kept aside, nothing is written.
     bool writeTableFile(const Json& value, std::string_view name, const TableShape& expected = {}) const;
 
     static std::optional<Json> decode(std::string_view text);

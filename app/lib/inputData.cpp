@@ -1,6 +1,7 @@
 #include "app/lib/inputData.h"
 
 #include "app/StoredKeys.h"
+#include "app/lib/yearCount.h"
 
 #include <algorithm>
 #include <array>
@@ -213,11 +214,7 @@ QuestionList subjectList(const SubjectLoader& loader, const std::string& subject
 // Keeps the records of the newest years when the range is on; the years are counted as runs of
 // neighbouring records, so a year without questions in this bank does not count.
 QuestionList applyYearRange(AppState& state, const engine::KeyStore& keys, QuestionList list) {
-    auto years = keys.readNumber(keys::kSettingSelectRangeNum);
-    if (!years || *years == 0) {
-        keys.writeKey(keys::kSettingSelectRangeNum, "5");
-        years = 5;
-    }
+    const double years = repairedYearCount(keys);
     state.dcc = {};
     state.rangeNum = 1;
     if (keys.readNumber(keys::kSettingSelectRange) != 1)
@@ -225,7 +222,7 @@ QuestionList applyYearRange(AppState& state, const engine::KeyStore& keys, Quest
     for (std::size_t i = 0; i < list.size(); ++i) {
         if (i > 0 && list[i]->Z != list[i - 1]->Z)
             ++state.rangeNum;
-        if (state.rangeNum <= *years)
+        if (state.rangeNum <= years)
             state.dcc.push_back(list[i]);
     }
     return state.dcc;

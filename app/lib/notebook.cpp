@@ -1,10 +1,8 @@
 #include "app/lib/notebook.h"
 
-#include "app/StoredKeys.h"
 #include "app/Theme.h"
 #include "app/lib/alert.h"
 #include "app/lib/questionMarks.h"
-#include "app/lib/tableObject.h"
 #include "engine/widgets/Button.h"
 
 #include <memory>
@@ -20,17 +18,17 @@ constexpr double kSlideTime = 85;
 constexpr double kWritingY = -80;
 constexpr std::string_view kSaveFailed = "筆記無法儲存，請再試一次";
 
-engine::Json readNotes(AppContext& context) {
-    if (!context.documents.exists(keys::kNotebookFile))
-        writeTableObject(context.tables, engine::Json::object(), keys::kNotebookFile);
-    return readTableObject(context.tables, keys::kNotebookFile);
+// The notes, after creating an empty table when there is none.
+marks::MarkTable readNotes(AppContext& context) {
+    marks::createWhenMissing(context.documents, marks::MarkFile::notes);
+    return marks::loadMarks(context.documents, marks::MarkFile::notes);
 }
 
 // Stores the note of N (an empty note deletes it); false when the file could not be written.
 bool saveNote(AppContext& context, std::string_view N, std::string_view note) {
-    engine::Json table = readNotes(context);
+    marks::MarkTable table = readNotes(context);
     marks::storeNote(table, N, note);
-    return writeTableObject(context.tables, table, keys::kNotebookFile);
+    return marks::saveMarks(context.documents, table, marks::MarkFile::notes);
 }
 
 // The indicator and a fresh note icon over the earlier ones.
@@ -140,7 +138,7 @@ void onSave(NoteEditor& editor) {
 }
 
 void onCancel(NoteEditor& editor) {
-    editor.box.setText(marks::noteOf(readNotes(editor.context), editor.id));
+    editor.box.setText(marks::noteText(readNotes(editor.context).entry(editor.id)));
     editor.endWriting();
 }
 
@@ -163,7 +161,7 @@ void onHidePill(NoteEditor& editor) {
 
 void checkNotebook(AppContext& context, std::string_view N, engine::DisplayObject indicator,
                    const engine::Group& group) {
-    const std::string note = marks::noteOf(readNotes(context), N);
+    const std::string note = marks::noteText(readNotes(context).entry(N));
     drawNoteState(context, note, indicator, group);
     drawHiddenSign(context, note, indicator, group, 124);
 }
@@ -171,7 +169,7 @@ void checkNotebook(AppContext& context, std::string_view N, engine::DisplayObjec
 engine::Group addNotebook(AppContext& context, std::string_view N, engine::DisplayObject indicator,
                           const engine::Group& group) {
     closeNotebook(context); // one editor at a time
-    const std::string stored = marks::noteOf(readNotes(context), N);
+    const std::string stored = marks::noteText(readNotes(context).entry(N));
     AppState& state = context.state;
     auto& display = context.runtime.display();
     const double s = context.s();

@@ -1,9 +1,7 @@
 #include "app/lib/savePastExam.h"
 
-#include "app/StoredKeys.h"
 #include "app/Theme.h"
 #include "app/lib/questionMarks.h"
-#include "app/lib/tableObject.h"
 #include "engine/widgets/Button.h"
 
 #include <string>
@@ -27,9 +25,9 @@ void showHearted(const AppState& state, HeartDrawing heart, bool hearted) {
 // Reads, changes and writes pastExam.json; false when it could not be written, so the heart
 // keeps showing what is stored.
 template <typename Change> bool changeHearts(AppContext& context, Change change) {
-    engine::Json table = readTableObject(context.tables, keys::kPastExamFile);
+    marks::MarkTable table = marks::loadMarks(context.documents, marks::MarkFile::hearts);
     change(table);
-    return writeTableObject(context.tables, table, keys::kPastExamFile);
+    return marks::saveMarks(context.documents, table, marks::MarkFile::hearts);
 }
 
 } // namespace
@@ -59,12 +57,12 @@ void addBtn(AppContext& context, std::string_view N, const engine::Group& group,
     button.fillColorOver = themeColor(state, 0.3);
     button.onRelease = [&context, id = std::string(N), heart](const engine::ButtonEvent&) {
         bool hearted = false;
-        if (changeHearts(context, [&](engine::Json& table) { hearted = marks::toggleHeart(table, id); }))
+        if (changeHearts(context, [&](marks::MarkTable& table) { hearted = marks::toggleHeart(table, id); }))
             showHearted(context.state, heart, hearted);
     };
     engine::newButton(context.runtime, heart.group, button);
 
-    if (marks::isHearted(readTableObject(context.tables, keys::kPastExamFile), N)) {
+    if (marks::hasHeart(marks::loadMarks(context.documents, marks::MarkFile::hearts).entry(N))) {
         // Drawn hearted, the light theme keeps the outline under the filled heart.
         if (isDark(state))
             heart.outline.setAlpha(0);
@@ -78,7 +76,7 @@ void addBtn1(AppContext& context, std::string_view N) {
     const HeartDrawing& heart = context.state.lastHeart;
     if (!heart.group)
         return; // no heart drawn in this run
-    if (changeHearts(context, [&](engine::Json& table) { marks::setHeart(table, N); }))
+    if (changeHearts(context, [&](marks::MarkTable& table) { marks::setHeart(table, N); }))
         showHearted(context.state, heart, true);
 }
 

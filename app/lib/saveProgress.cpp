@@ -3,9 +3,6 @@
 #include "app/StoredKeys.h"
 #include "app/Theme.h"
 #include "app/lib/questionMarks.h"
-#include "app/lib/tableObject.h"
-
-#include <cmath>
 
 namespace app {
 
@@ -18,7 +15,7 @@ constexpr double kPopTime = 500;
 
 int starType(const engine::KeyStore& keys) {
     double value = keys.readNumberOr(keys::kStarType, 0);
-    if (!std::isfinite(value) || value < 0 || value >= kStarIcons)
+    if (value < 0 || value >= kStarIcons)
         return 0;
     return static_cast<int>(value);
 }
@@ -39,13 +36,13 @@ int add(AppContext& context, std::string_view N, double result, const engine::Gr
     state.lastStarRow.removeSelf();
     state.lastStarRow = display.newGroup(group);
 
-    engine::Json table = readTableObject(context.tables, keys::kSaveProgressFile);
+    marks::MarkTable table = marks::loadMarks(context.documents, marks::MarkFile::stars);
     int change = 0;
     if (result != 0) {
-        engine::Json changed = table;
+        marks::MarkTable changed = table;
         change = marks::applyAnswer(changed, N, result);
         // Written also when nothing changed, so the file exists from the first answer on.
-        if (writeTableObject(context.tables, changed, keys::kSaveProgressFile))
+        if (marks::saveMarks(context.documents, changed, marks::MarkFile::stars))
             table = std::move(changed);
         else
             change = 0;
@@ -60,7 +57,7 @@ int add(AppContext& context, std::string_view N, double result, const engine::Gr
         star.setEffect(engine::FillEffect::grayscale);
         star.setAlpha(placeAlpha);
     }
-    const int held = marks::starsOf(table, N);
+    const int held = marks::starCount(table.entry(N));
     for (int place = 1; place <= held; ++place) {
         engine::DisplayObject star = display.newImage(state.lastStarRow, icon, kStarSize, kStarSize * s);
         star.setPosition(placeX(place), y);

@@ -3,29 +3,11 @@
 #include "app/AppState.h"
 #include "app/StoredKeys.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace app {
 
 namespace {
-
-bool isHearted(const engine::Json& pastExam, const std::string& id) {
-    auto found = pastExam.find(id);
-    return found != pastExam.end() && found->is_number() && found->get<double>() == 1;
-}
-
-bool hasNote(const engine::Json& notebook, const std::string& id) {
-    return notebook.contains(id);
-}
-
-// Stars are 0 to 5; anything else in the table is read into that range.
-int starsOf(const engine::Json& saveProgress, const std::string& id) {
-    auto found = saveProgress.find(id);
-    if (found == saveProgress.end() || !found->is_number())
-        return 0;
-    return static_cast<int>(std::clamp(std::floor(found->get<double>()), 0.0, double(kStarsPerQuestion)));
-}
 
 int sum(const std::vector<int>& values) {
     int total = 0;
@@ -36,20 +18,20 @@ int sum(const std::vector<int>& values) {
 
 } // namespace
 
-PaperFigures countFigures(const std::vector<QuestionList>& paperLists, const QuestionMarks& marks) {
+PaperFigures countFigures(const std::vector<QuestionList>& paperLists, const marks::QuestionMarks& stored) {
     PaperFigures figures;
     for (const auto& list : paperLists) {
         int hearts = 0, notes = 0, stars = 0;
         for (const auto& record : list) {
-            const std::string id = record->N.value_or("");
-            hearts += isHearted(marks.pastExam, id) ? 1 : 0;
-            notes += hasNote(marks.notebook, id) ? 1 : 0;
-            stars += starsOf(marks.saveProgress, id);
+            const std::string_view id = record->N ? std::string_view(*record->N) : std::string_view();
+            hearts += marks::countsAsHearted(stored.pastExam.entry(id)) ? 1 : 0;
+            notes += marks::hasNote(stored.notebook.entry(id)) ? 1 : 0;
+            stars += marks::starCount(stored.saveProgress.entry(id));
         }
         figures.heartCounts.push_back(hearts);
         figures.noteCounts.push_back(notes);
         figures.starCounts.push_back(stars);
-        figures.starMaxima.push_back(kStarsPerQuestion * static_cast<int>(list.size()));
+        figures.starMaxima.push_back(marks::kMaxStars * static_cast<int>(list.size()));
     }
     return figures;
 }
@@ -91,17 +73,6 @@ std::optional<std::string> starCountFileName(const AppState& state) {
     if (index < 1 || index > state.bookList.size() || !state.bookList[index - 1].P)
         return std::nullopt;
     return keys::starCountFile(*state.bookList[index - 1].P);
-}
-
-std::optional<engine::Json> saveProgressWriteBack(const std::optional<std::string>& fileText) {
-    if (!fileText)
-        return engine::Json::object();
-    engine::Json table = engine::Json::parse(*fileText, nullptr, /*allow_exceptions=*/false);
-    if (table.is_null())
-        return engine::Json::object();
-    if (table.is_object() || (table.is_array() && table.empty()))
-        return table;
-    return std::nullopt;
 }
 
 } // namespace app

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/AppState.h"
-#include "app/quizlist/QuizFilter.h"
+#include "app/lib/questionMarks.h"
 #include "app/records/PaperEntry.h"
 
 #include <optional>
@@ -9,8 +9,6 @@
 #include <vector>
 
 namespace app {
-
-inline constexpr int kStarsPerQuestion = 5;
 
 // The hearts, notes and stars of each listed paper, parallel to the listed papers.
 struct PaperFigures {
@@ -28,7 +26,8 @@ struct RowCounts {
     int starMaximum = 0;
 };
 
-PaperFigures countFigures(const std::vector<QuestionList>& paperLists, const QuestionMarks& marks);
+// Hearts that count as such, notes of any entry and star counts, as the marks module reads them.
+PaperFigures countFigures(const std::vector<QuestionList>& paperLists, const marks::QuestionMarks& stored);
 
 // Row 1 is the all-papers row, row k + 1 listed paper k; nothing for a row past the list.
 std::optional<RowCounts> rowCounts(const PaperFigures& figures, int row);
@@ -42,10 +41,5 @@ engine::Json starCountRecord(const PaperList& visiblePapers, const PaperFigures&
 // The name of the bank's star record: by bank code where banks carry one, else by bank index;
 // nothing when the chosen bank has no code.
 std::optional<std::string> starCountFileName(const AppState& state);
-
-// What goes back into saveProgress.json after counting, from the file's text: the table as
-// read, an empty table for a missing or cleared file, nothing for a damaged one (it still
-// holds what the user had).
-std::optional<engine::Json> saveProgressWriteBack(const std::optional<std::string>& fileText);
 
 } // namespace app

@@ -2,7 +2,6 @@
 
 #include "app/quizlist/EntriesById.h"
 #include "app/quizlist/orderByRank.h"
-#include "engine/KeyStore.h"
 
 #include <algorithm>
 #include <unordered_set>
@@ -11,25 +10,14 @@ namespace app {
 
 namespace {
 
-// Stars as stored; a value that is no number counts as none rather than stopping the quiz.
-double starsOf(const engine::Json* entry) {
-    if (!entry)
-        return 0;
-    if (entry->is_number())
-        return entry->get<double>();
-    if (entry->is_string())
-        return engine::KeyStore::numberFromText(entry->get_ref<const std::string&>()).value_or(0);
-    return 0;
-}
-
-const engine::Json& tableOf(QuizFilter filter, const QuestionMarks& marks) {
+const marks::MarkTable& tableOf(QuizFilter filter, const marks::QuestionMarks& stored) {
     switch (filter) {
     case QuizFilter::hearts:
-        return marks.pastExam;
+        return stored.pastExam;
     case QuizFilter::notes:
-        return marks.notebook;
+        return stored.notebook;
     default:
-        return marks.saveProgress;
+        return stored.saveProgress;
     }
 }
 
@@ -38,35 +26,33 @@ bool passes(QuizFilter filter, const engine::Json* entry) {
     case QuizFilter::none:
         return true;
     case QuizFilter::hearts:
-        return entry && entry->is_number() && entry->get<double>() == 1;
+        return marks::countsAsHearted(entry);
     case QuizFilter::notes:
-        return entry != nullptr;
+        return marks::hasNote(entry);
     case QuizFilter::starsUpTo0:
-        return entry == nullptr;
+        return marks::starCount(entry) == 0;
     case QuizFilter::starsUpTo2:
-        return starsOf(entry) <= 2;
+        return marks::starCount(entry) <= 2;
     case QuizFilter::starsUpTo4:
-        return starsOf(entry) <= 4;
+        return marks::starCount(entry) <= 4;
     }
     return true;
 }
 
 } // namespace
 
-void applyQuizFilter(QuestionList& list, QuizFilter filter, const QuestionMarks& marks) {
+void applyQuizFilter(QuestionList& list, QuizFilter filter, const marks::QuestionMarks& stored) {
     if (filter == QuizFilter::none)
         return;
-    const EntriesById entries(tableOf(filter, marks));
+    const EntriesById entries(tableOf(filter, stored).json());
     std::erase_if(list, [&](const auto& question) { return !passes(filter, entries.find(question->N)); });
 }
 
-void applyHiddenQuestions(QuestionList& list, QuizFilter filter, const engine::Json& notebook) {
+void applyHiddenQuestions(QuestionList& list, QuizFilter filter, const marks::MarkTable& notebook) {
     std::unordered_set<std::string_view> hidden;
-    if (notebook.is_object())
-        for (const auto& [id, note] : notebook.items())
-            if (note.is_string() &&
-                note.get_ref<const std::string&>().find(kHiddenMarker) != std::string::npos)
-                hidden.insert(id);
+    for (const auto& [id, note] : notebook.json().items())
+        if (marks::hidesQuestion(&note))
+            hidden.insert(id);
     if (hidden.empty())
         return;
     auto isHidden = [&](const auto& question) { return question->N && hidden.contains(*question->N); };

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "app/lib/questionMarks.h"
 #include "app/records/QuestionRecord.h"
-#include "engine/TableStore.h"
 
 namespace app {
 
@@ -15,21 +15,12 @@ enum class QuizFilter {
     starsUpTo4,
 };
 
-// The tables of hearts, notes and stars, each an object by question id (empty when missing).
-struct QuestionMarks {
-    engine::Json pastExam = engine::Json::object();
-    engine::Json notebook = engine::Json::object();
-    engine::Json saveProgress = engine::Json::object();
-};
-
-// The marker a note carries when the user hid its question.
-inline constexpr std::string_view kHiddenMarker = "（此題已隱藏）";
-
-// Keeps, in order, the questions the filter lets through.
-void applyQuizFilter(QuestionList& list, QuizFilter filter, const QuestionMarks& marks);
+// Keeps, in order, the questions the filter lets through: the hearts and notes the paper figures
+// count, and the questions whose star count is within the limit.
+void applyQuizFilter(QuestionList& list, QuizFilter filter, const marks::QuestionMarks& stored);
 
 // Hidden questions: under the hearts and notes filters they stay and go last (rank 50),
 // in every other quiz they are left out.
-void applyHiddenQuestions(QuestionList& list, QuizFilter filter, const engine::Json& notebook);
+void applyHiddenQuestions(QuestionList& list, QuizFilter filter, const marks::MarkTable& notebook);
 
 } // namespace app

@@ -2,7 +2,7 @@
 
 #include "app/StoredKeys.h"
 #include "app/lib/modifiedFile.h"
-#include "app/lib/tableObject.h"
+#include "app/lib/questionMarks.h"
 #include "app/quizlist/CorrectionFiles.h"
 #include "app/quizlist/PassageBlocks.h"
 #include "app/quizlist/QuestionCorrections.h"
@@ -55,15 +55,15 @@ QuestionList allPapers(const std::vector<QuestionList>& paperLists) {
 }
 
 // Only the tables this quiz needs; the notes always, for the hidden questions.
-QuestionMarks readMarks(const engine::TableStore& tables, QuizFilter filter) {
-    QuestionMarks marks;
-    marks.notebook = readTableObject(tables, keys::kNotebookFile);
+marks::QuestionMarks readMarks(const engine::DocumentsFolder& documents, QuizFilter filter) {
+    marks::QuestionMarks stored;
+    stored.notebook = marks::loadMarks(documents, marks::MarkFile::notes);
     if (filter == QuizFilter::hearts)
-        marks.pastExam = readTableObject(tables, keys::kPastExamFile);
+        stored.pastExam = marks::loadMarks(documents, marks::MarkFile::hearts);
     if (filter == QuizFilter::starsUpTo0 || filter == QuizFilter::starsUpTo2 ||
         filter == QuizFilter::starsUpTo4)
-        marks.saveProgress = readTableObject(tables, keys::kSaveProgressFile);
-    return marks;
+        stored.saveProgress = marks::loadMarks(documents, marks::MarkFile::stars);
+    return stored;
 }
 
 // "0" (never set), and anything that is no count of at least one, counts as 80.
@@ -121,7 +121,6 @@ std::string quizLabel(int row, const PaperList& visiblePapers, const AppState& s
 
 QuizStart startQuiz(const QuizChoice& choice, AppState& state, const QuizServices& services) {
     const engine::KeyStore keyStore(services.documents);
-    const engine::TableStore tables(services.documents);
     const auto& paperLists = choice.paperLists;
 
     QuizStart start;
@@ -147,10 +146,10 @@ QuizStart startQuiz(const QuizChoice& choice, AppState& state, const QuizService
     start.select2 = quizLabel(choice.row, choice.visiblePapers, state);
     const bool randomQuiz = start.select2 == kRandomQuizLabel;
 
-    auto marks = readMarks(tables, choice.filter);
+    const auto stored = readMarks(services.documents, choice.filter);
     auto& filtered = choice.row > 0 ? chosenPaper : quiz;
-    applyQuizFilter(filtered, choice.filter, marks);
-    applyHiddenQuestions(filtered, choice.filter, marks.notebook);
+    applyQuizFilter(filtered, choice.filter, stored);
+    applyHiddenQuestions(filtered, choice.filter, stored.notebook);
     if (choice.row > 0)
         quiz = chosenPaper;
 

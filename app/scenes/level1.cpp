@@ -5,7 +5,8 @@
 #include "app/home/FitText.h"
 #include "app/lib/alert.h"
 #include "app/lib/btn.h"
-#include "app/lib/tableObject.h"
+#include "app/lib/questionMarks.h"
+#include "app/lib/yearCount.h"
 #include "app/papers/PaperChoices.h"
 #include "app/quizlist/startQuiz.h"
 #include "app/scenes/level1Scene.h"
@@ -68,8 +69,7 @@ void Level1Scene::show(engine::ScenePhase phase) {
 void Level1Scene::load() {
     auto& state = context_.state;
     state.previousPage = "level0";
-    if (context_.keys.readNumber(keys::kSettingSelectRangeNum).value_or(0) == 0)
-        context_.keys.writeKey(keys::kSettingSelectRangeNum, "5");
+    repairedYearCount(context_.keys);
     paperQuestions_ =
         examinationQuestions(state, context_.keys, context_.bankTexts, context_.runtime.console());
     // The shuffles of the quiz list draw from here.
@@ -102,14 +102,12 @@ void Level1Scene::build() {
 }
 
 void Level1Scene::countFigures() {
-    QuestionMarks marks;
-    marks.pastExam = readTableObject(context_.tables, keys::kPastExamFile);
-    marks.saveProgress = readTableObject(context_.tables, keys::kSaveProgressFile);
-    marks.notebook = readTableObject(context_.tables, keys::kNotebookFile);
-    figures_ = app::countFigures(listed_.paperLists, marks);
-    // A damaged star table is left as it is: it still holds what the user had.
-    if (auto table = saveProgressWriteBack(context_.documents.read(keys::kSaveProgressFile)))
-        context_.tables.writeTableFile(*table, keys::kSaveProgressFile);
+    marks::QuestionMarks stored;
+    stored.pastExam = marks::loadMarks(context_.documents, marks::MarkFile::hearts);
+    stored.saveProgress = marks::loadMarks(context_.documents, marks::MarkFile::stars);
+    stored.notebook = marks::loadMarks(context_.documents, marks::MarkFile::notes);
+    figures_ = app::countFigures(listed_.paperLists, stored);
+    marks::writeBackStars(context_.documents);
 }
 
 void Level1Scene::addTitle() {

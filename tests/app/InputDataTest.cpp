@@ -241,6 +241,11 @@ TEST_F(ExaminationQuestions, YearRangeKeepsTheNewestRuns) {
         {"0", "3", {"cn1_113", "cn1_112", "cn1_111", "cn1_110", "cn1_109"}, "3"},
         {"0", "0", {"cn1_113", "cn1_112", "cn1_111", "cn1_110", "cn1_109"}, "5"},
         {"1", "0", {"cn1_113", "cn1_112", "cn1_111", "cn1_110", "cn1_109"}, "5"},
+        // A count that would keep no year is repaired like one never set.
+        {"1", "0.5", {"cn1_113", "cn1_112", "cn1_111", "cn1_110", "cn1_109"}, "5"},
+        {"1", "-2", {"cn1_113", "cn1_112", "cn1_111", "cn1_110", "cn1_109"}, "5"},
+        {"1", "五", {"cn1_113", "cn1_112", "cn1_111", "cn1_110", "cn1_109"}, "5"},
+        {"1", "1e999", {"cn1_113", "cn1_112", "cn1_111", "cn1_110", "cn1_109"}, "5"},
     };
     for (const auto& c : cases) {
         keys.writeKey(app::keys::kSettingSelectRange, c.range);

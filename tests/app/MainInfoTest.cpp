@@ -32,6 +32,8 @@ TEST_F(MainInfo, LaterRunsKeepWhatTheUserChose) {
         {"1", "0", "社會", "0", "社會"},
         {"0", "0", "國文", "1", "國文"}, // until the home scene has been built once
         {"501", "1", "0", "1", "Veltrano"},
+        {"1e999", "0", "社會", "0", "社會"}, // a count too large to read was still counted
+        {"次數", "0", "社會", "0", "社會"},
     };
     for (const auto& c : cases) {
         store.writeKey(keys::kOpenTimes, c.openTimes);

@@ -3,6 +3,7 @@
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace {
 
@@ -54,6 +55,22 @@ TEST_F(Stores, TextThatIsNotANumberReadsAsNoNumber) {
     EXPECT_FALSE(keys.readNumber("select0").has_value());
 }
 
+TEST_F(Stores, KeyNumbersTooLargeToHoldReadAsNeverSet) {
+    struct Case {
+        const char* text;
+        std::optional<double> number;
+        double orFallback;
+    };
+    for (Case c : {Case{"1e999", 0.0, 42}, Case{"-1e309", 0.0, 42}, Case{"1e308", 1e308, 1e308},
+                   Case{"-2.5", -2.5, -2.5}, Case{"0", 0.0, 42}, Case{"國文", {}, 42}}) {
+        keys.writeKey("level0YYYYY", c.text);
+        EXPECT_EQ(keys.readNumber("level0YYYYY"), c.number) << c.text;
+        EXPECT_EQ(keys.readNumberOr("level0YYYYY", 42), c.orFallback) << c.text;
+        EXPECT_EQ(keys.readKey("level0YYYYY"), c.text) << "reading leaves the key as it is";
+    }
+    EXPECT_EQ(KeyStore::numberFromText("1e999"), std::numeric_limits<double>::infinity());
+}
+
 TEST_F(Stores, TablesRoundTrip) {
     for (const Json& value : {Json::array({0.1, 0.5, 0.95}), Json{{"國文", 1}, {"b", {{"c", true}}}},
                               Json::array({Json{{"N", "A1"}, {"Z", 113}}}), Json("text"), Json(3)}) {
@@ -79,6 +96,24 @@ TEST_F(Stores, DamagedTableIsKeptAsideBeforeItIsReplaced) {
     tables.writeTableFile(Json::object(), "saveProgress.json");
     EXPECT_EQ(documents.read("saveProgress.json.bad"), "{\"A1\": 3, ");
     EXPECT_EQ(tables.readTableFile("saveProgress.json"), Json::object());
+}
+
+TEST_F(Stores, EachDamagedTableIsKeptUnderANameOfItsOwn) {
+    const char* damages[] = {"{\"A1\": 3, ", "<html>502</html>", "{\"A2\": "};
+    for (const char* damaged : damages) {
+        documents.write("saveProgress.json", damaged);
+        ASSERT_TRUE(tables.writeTableFile(Json{{"B1", 1}}, "saveProgress.json"));
+    }
+    EXPECT_EQ(documents.read("saveProgress.json.bad"), damages[0]);
+    EXPECT_EQ(documents.read("saveProgress.json.bad.2"), damages[1]);
+    EXPECT_EQ(documents.read("saveProgress.json.bad.3"), damages[2]);
+    EXPECT_FALSE(documents.exists("saveProgress.json.bad.4"));
+    // A copy the user took away frees its name for the next damage.
+    documents.remove("saveProgress.json.bad");
+    documents.write("saveProgress.json", "[");
+    ASSERT_TRUE(tables.writeTableFile(Json::object(), "saveProgress.json"));
+    EXPECT_EQ(documents.read("saveProgress.json.bad"), "[");
+    EXPECT_EQ(documents.read("saveProgress.json.bad.2"), damages[1]);
 }
 
 TEST_F(Stores, TableOfAnotherShapeIsKeptAsideOnlyWhenAShapeIsExpected) {

@@ -227,6 +227,26 @@ TEST(Home, ScrollPositionKeptExceptAfterAPick) {
     EXPECT_DOUBLE_EQ(again.nameY("閱讀測驗") - top, -120);
 }
 
+TEST(Home, KeysTooLargeToReadStartFromNeverSet) {
+    HomeRig rig;
+    rig.keys.writeKey(keys::kSelect0, "英文");
+    rig.keys.writeKey(keys::kLevel0YYYYY, "-1e309");
+    rig.keys.writeKey(keys::kOpenTimes, "1e999");
+    rig.keys.writeKey(keys::kSettingRandomAnswer, "0");
+    rig.launch();
+    ASSERT_EQ(rig.driver.currentScene(), "level0");
+    // The list stands at the top: the cards show and take taps.
+    EXPECT_EQ(cardNames(rig, kEnglishBanks), kEnglishBanks);
+    EXPECT_TRUE(rig.driver.topmostVisibleText("詞彙題"));
+    // The visit count starts again, but this was no first run: the option order stays shuffled.
+    EXPECT_EQ(rig.keyFile(keys::kOpenTimes), "1");
+    EXPECT_EQ(rig.keyFile(keys::kSettingRandomAnswer), "0");
+    ASSERT_TRUE(rig.driver.tap("詞彙題"));
+    rig.driver.runUntilIdle();
+    EXPECT_EQ(rig.driver.currentScene(), "level1");
+    EXPECT_EQ(rig.keyFile(keys::kLevel0YYYYY), "0");
+}
+
 TEST(Home, ShortDragOnACardStillOpensTheBank) {
     HomeRig rig;
     rig.keys.writeKey(keys::kSelect0, "英文");

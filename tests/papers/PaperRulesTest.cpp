@@ -122,30 +122,16 @@ TEST(PaperFigures, StarPercentIsFloored) {
 }
 
 TEST(PaperFigures, StarsOutsideZeroToFiveAreReadIntoThatRange) {
-    app::QuestionMarks marks;
-    marks.saveProgress = {{"a", 9}, {"b", -2}, {"c", "5"}, {"d", 2}};
-    marks.pastExam = {{"a", 1}, {"b", "1"}, {"c", 2}};
-    marks.notebook = {{"a", ""}, {"d", "note"}};
+    app::marks::QuestionMarks marks;
+    marks.saveProgress = app::marks::MarkTable(Json{{"a", 9}, {"b", -2}, {"c", "5"}, {"d", 2}});
+    marks.pastExam = app::marks::MarkTable(Json{{"a", 1}, {"b", "1"}, {"c", 2}});
+    marks.notebook = app::marks::MarkTable(Json{{"a", ""}, {"d", "note"}});
     auto figures = app::countFigures(
         {questions({R"({"N":"a"})", R"({"N":"b"})", R"({"N":"c"})", R"({"N":"d"})"})}, marks);
-    EXPECT_THAT(figures.starCounts, ElementsAre(7));
+    EXPECT_THAT(figures.starCounts, ElementsAre(12)); // 5 + 0 + 5 + 2
     EXPECT_THAT(figures.starMaxima, ElementsAre(20));
-    EXPECT_THAT(figures.heartCounts, ElementsAre(1));
+    EXPECT_THAT(figures.heartCounts, ElementsAre(2)); // the number 1 and the text "1"
     EXPECT_THAT(figures.noteCounts, ElementsAre(2));
-}
-
-TEST(SaveProgressWriteBack, WritesBackOnlyWhatHoldsNoDamage) {
-    struct Case {
-        std::optional<std::string> file;
-        std::optional<Json> written;
-    };
-    const Case cases[] = {
-        {std::nullopt, Json::object()}, {"null", Json::object()},    {R"({"a":3})", Json{{"a", 3}}},
-        {"[]", Json::array()},          {R"({"a":3)", std::nullopt}, {"", std::nullopt},
-        {"[1,2]", std::nullopt},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(app::saveProgressWriteBack(c.file), c.written) << c.file.value_or("<missing>");
 }
 
 TEST(RememberedRow, IsKeptPerSubjectAndBank) {

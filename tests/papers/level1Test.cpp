@@ -1,5 +1,6 @@
 #include "PapersRig.h"
 #include "app/StoredKeys.h"
+#include "app/quizlist/startQuiz.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -95,6 +96,93 @@ TEST_F(PaperList, ADamagedStarTableIsLeftAsItWas) {
     open();
     EXPECT_EQ(documents.read(app::keys::kSaveProgressFile), "{\"cn_113_1\": 5,");
     EXPECT_THAT(textsOf(textsInRow(2)), ElementsAre("113 年考古題", "0%"));
+}
+
+// The coloured stars of the quiz header's star row.
+int heldStars(const app::AppState& state) {
+    int held = 0;
+    for (std::size_t i = 0; i < state.lastStarRow.numChildren(); ++i)
+        if (state.lastStarRow.child(i).state().effect != engine::FillEffect::grayscale)
+            ++held;
+    return held;
+}
+
+// One question, cn_113_1, with the stored value under it; its paper row is row 2.
+struct OneQuestionRig : PapersRig {
+    explicit OneQuestionRig(std::string_view table, const Json& stored) {
+        engine.host.setResourceFolder(VELTRANO_RESOURCE_DIR);
+        texts["chinese_113.json"] = Json::array({question(113, 1)}).dump();
+        writeTable(table, {{"cn_113_1", stored}});
+        open();
+    }
+    // Whether the paper's quiz under the filter, as a popup of the list starts it, plays the question.
+    bool plays(app::QuizFilter filter) {
+        auto record = std::make_shared<app::QuestionRecord>();
+        record->N = "cn_113_1";
+        record->Q = "q";
+        record->R = "A";
+        const app::PaperList papers{app::PaperEntry{.A = "113 年考古題", .P = "cn1_113", .Title = "113年 "}};
+        const std::vector<app::QuestionList> lists{{record}};
+        const app::QuizChoice choice{1, filter, papers, lists};
+        return !app::startQuiz(choice, state, {documents, engine.runtime.random(), engine.runtime.console()})
+                    .empty();
+    }
+    // Into the quiz of the paper, whose header shows its first question.
+    void enterQuiz() {
+        ASSERT_TRUE(driver.tap("113 年考古題"));
+        driver.runUntilIdle();
+        ASSERT_EQ(driver.currentScene(), "quiz");
+    }
+};
+
+TEST(PaperListAndQuiz, AStoredStarValueReadsTheSameOnTheRowInTheStarQuizzesAndInTheQuiz) {
+    struct Case {
+        Json stored;
+        int stars;
+    };
+    const Case cases[] = {
+        {3, 3},
+        {"3", 3},
+        {" 4 ", 4},
+        {2.7, 2},
+        {5, 5},
+        {99, 5},
+        {-2, 0},
+        {0, 0},
+        {"-1", 0},
+        {"1e999", 0},
+        {"many", 0},
+        {true, 0},
+        {nullptr, 0},
+        {Json::array({3}), 0},
+        {Json{{"stars", 3}}, 0},
+    };
+    for (const auto& c : cases) {
+        OneQuestionRig rig(app::keys::kSaveProgressFile, c.stored);
+        const std::string percent = std::to_string(c.stars * 20) + "%";
+        EXPECT_TRUE(rig.textInRow(1, percent)) << c.stored.dump();
+        EXPECT_TRUE(rig.textInRow(2, percent)) << c.stored.dump();
+        EXPECT_EQ(rig.plays(app::QuizFilter::starsUpTo0), c.stars == 0) << c.stored.dump();
+        EXPECT_EQ(rig.plays(app::QuizFilter::starsUpTo2), c.stars <= 2) << c.stored.dump();
+        EXPECT_EQ(rig.plays(app::QuizFilter::starsUpTo4), c.stars <= 4) << c.stored.dump();
+        rig.enterQuiz();
+        EXPECT_EQ(heldStars(rig.state), c.stars) << c.stored.dump();
+    }
+}
+
+TEST(PaperListAndQuiz, TheRowCountsHeartsOfOneWhileTheQuizShowsAnyEntry) {
+    struct Case {
+        Json stored;
+        bool counted; // on the paper row and by the hearts quiz
+    };
+    const Case cases[] = {{1, true}, {"1", true}, {2, false}, {0, false}, {true, false}, {"x", false}};
+    for (const auto& c : cases) {
+        OneQuestionRig rig(app::keys::kPastExamFile, c.stored);
+        EXPECT_EQ(rig.textInRow(2, "x1").has_value(), c.counted) << c.stored.dump();
+        EXPECT_EQ(rig.plays(app::QuizFilter::hearts), c.counted) << c.stored.dump();
+        rig.enterQuiz();
+        EXPECT_EQ(rig.state.lastHeart.filled.alpha(), 1) << c.stored.dump();
+    }
 }
 
 TEST_F(PaperList, HoldingTheStarFigureShowsStarsOverTheirMaximum) {

@@ -9,11 +9,13 @@ namespace {
 using app::QuizFilter;
 using engine::Json;
 
-app::QuestionMarks marks() {
-    app::QuestionMarks marks;
-    marks.pastExam = Json::parse(R"({"q1":1,"q2":0,"q4":"1"})");
-    marks.notebook = Json::parse(R"({"q2":"remember","q3":"","q5":"（此題已隱藏）"})");
-    marks.saveProgress = Json::parse(R"({"q1":1,"q2":2,"q3":3,"q4":5,"q5":"4","q6":"many"})");
+using app::marks::MarkTable;
+
+app::marks::QuestionMarks marks() {
+    app::marks::QuestionMarks marks;
+    marks.pastExam = MarkTable(Json::parse(R"({"q1":1,"q2":0,"q4":"1","q5":2})"));
+    marks.notebook = MarkTable(Json::parse(R"({"q2":"remember","q3":"","q5":"（此題已隱藏）"})"));
+    marks.saveProgress = MarkTable(Json::parse(R"({"q1":1,"q2":2,"q3":3,"q4":5,"q5":"4","q6":"many"})"));
     return marks;
 }
 
@@ -23,10 +25,10 @@ TEST(QuizFilter, KeepsTheQuestionsEachFilterLetsThrough) {
         std::vector<std::string> kept;
     } cases[] = {
         {QuizFilter::none, {"q1", "q2", "q3", "q4", "q5", "q6", "q7"}},
-        {QuizFilter::hearts, {"q1"}}, // only the number 1 is a heart
+        {QuizFilter::hearts, {"q1", "q4"}}, // only what reads as the number 1 is a heart
         {QuizFilter::notes, {"q2", "q3", "q5"}},
-        {QuizFilter::starsUpTo0, {"q7"}},
-        {QuizFilter::starsUpTo2, {"q1", "q2", "q6", "q7"}}, // no entry, or one that is no number, is 0
+        {QuizFilter::starsUpTo0, {"q6", "q7"}}, // no entry, or one that is no number, is 0
+        {QuizFilter::starsUpTo2, {"q1", "q2", "q6", "q7"}},
         {QuizFilter::starsUpTo4, {"q1", "q2", "q3", "q5", "q6", "q7"}},
     };
     for (const auto& c : cases) {
@@ -37,7 +39,7 @@ TEST(QuizFilter, KeepsTheQuestionsEachFilterLetsThrough) {
 }
 
 TEST(QuizFilter, MissingStoresKeepNothingMarkedAndEveryStarLimit) {
-    app::QuestionMarks empty;
+    app::marks::QuestionMarks empty;
     for (auto filter : {QuizFilter::hearts, QuizFilter::notes}) {
         auto list = numberedQuestions("q", 3);
         app::applyQuizFilter(list, filter, empty);
@@ -51,7 +53,7 @@ TEST(QuizFilter, MissingStoresKeepNothingMarkedAndEveryStarLimit) {
 }
 
 TEST(QuizFilter, HiddenQuestionsGoLastUnderHeartsAndNotesAndAwayOtherwise) {
-    const auto notebook = Json::parse(R"({"q2":"see book （此題已隱藏）","q3":"plain note"})");
+    const MarkTable notebook(Json::parse(R"({"q2":"see book （此題已隱藏）","q3":"plain note","q1":7})"));
     for (auto filter : {QuizFilter::hearts, QuizFilter::notes}) {
         auto list = numberedQuestions("q", 3);
         app::applyHiddenQuestions(list, filter, notebook);

@@ -155,6 +155,12 @@ TEST_F(StartQuiz, RandomQuizShufflesByPassageAndStopsAtTheCount) {
     // 15 questions in blocks of 5 pass 12; the trim then cuts the last block.
     ASSERT_EQ(small.quizArray.size(), 12u);
     EXPECT_TRUE(passagesStayTogether(small.quizArray));
+
+    // A count that is no positive number of questions reads as never set.
+    for (const char* stored : {"-10", "0.5", "1e999", "-1e999", "八十"}) {
+        keyStore.writeKey(app::keys::kSettingQuizNumber, stored);
+        EXPECT_EQ(start(0).quizArray.size(), 80u) << stored;
+    }
 }
 
 TEST_F(StartQuiz, SamePaperAndSeedShuffleAlike) {

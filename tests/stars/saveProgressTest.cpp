@@ -101,9 +101,15 @@ TEST(SaveProgress, PlacesSitOnTheRowInTheChosenIconAndThemeAlpha) {
         double alpha;
     };
     const Case cases[] = {
-        {"0", false, "images/star1.png", 0.6},   {"3", false, "images/star7.png", 0.4},
-        {"30", false, "images/star61.png", 0.4}, {"0", true, "images/star1.png", 0.35},
+        {"0", false, "images/star1.png", 0.6},
+        {"3", false, "images/star7.png", 0.4},
+        {"30", false, "images/star61.png", 0.4},
+        {"0", true, "images/star1.png", 0.35},
         {"15", true, "images/star31.png", 0.35},
+        // An icon that is not offered counts as never chosen.
+        {"31", false, "images/star1.png", 0.6},
+        {"-1", false, "images/star1.png", 0.6},
+        {"1e999", false, "images/star1.png", 0.6},
     };
     for (const auto& c : cases) {
         stars::MarksRig rig;

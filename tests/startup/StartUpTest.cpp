@@ -135,8 +135,12 @@ TEST(StartUp, DarkAndLightTheme) {
         Color background;
         bool dark;
     };
+    const Color light = Color::grey(1);
+    // Only the two values the settings write choose a theme; anything else is never set.
     for (const auto& c :
-         {Case{"0", 1, Color::grey(1), false}, Case{"0.95", 0.05, Color::bytes(25, 28, 40), true}}) {
+         {Case{"0", 1, light, false}, Case{"0.95", 0.05, Color::bytes(25, 28, 40), true},
+          Case{"5", 1, light, false}, Case{"-1", 1, light, false}, Case{"1", 1, light, false},
+          Case{"0.5", 1, light, false}, Case{"1e999", 1, light, false}, Case{"dark", 1, light, false}}) {
         StartupRig rig;
         rig.keys.writeKey(keys::kDarkMode, c.stored);
         app::startUp(rig.context);
