@@ -1,9 +1,9 @@
+#include "BankTextsUnderTest.h"
 #include "app/lib/modifiedFile.h"
 #include "app/quiz/PictureLookup.h"
 #include "app/quiz/QuestionText.h"
 #include "app/quiz/optionSequence.h"
 #include "app/quizlist/cleanText.h"
-#include "data/EmbeddedFiles.h"
 #include "support/ShippedBanks.h"
 
 #include <algorithm>
@@ -109,17 +109,27 @@ std::vector<std::vector<engine::Json>> optionBanks(const engine::Json& records) 
     return banks;
 }
 
-TEST(ShippedQuestions, BlanksOfAnOptionBankDoNotFollowItsOrder) {
+// Each blank takes a different option of the bank, and not in the order the bank lists them.
+TEST(ShippedQuestions, BlanksOfAnOptionBankTakeDifferentOptionsOutOfOrder) {
     int banks = 0;
-    for (const data::EmbeddedFile& file : data::embeddedFiles()) {
-        SCOPED_TRACE(std::string(file.name));
-        for (const auto& bank : optionBanks(engine::Json::parse(file.text))) {
+    for (const auto& [name, records] : allBankTexts()) {
+        SCOPED_TRACE(name);
+        for (const auto& bank : optionBanks(records)) {
             ++banks;
-            bool ascending = true;
-            for (std::size_t i = 1; i < bank.size(); ++i)
-                ascending = ascending && bank[i - 1].value("R", "") < bank[i].value("R", "");
-            EXPECT_FALSE(ascending) << "the blanks from " << bank.front()["N"].dump()
-                                    << " take the options in order";
+            const std::string first = bank.front()["N"].dump();
+            std::string answers;
+            for (const auto& record : bank) {
+                const std::string answer = record.value("R", "");
+                EXPECT_TRUE(answer.size() == 1 && bank.front().contains(answer))
+                    << first << " answers " << answer;
+                answers += answer;
+            }
+            std::string distinct = answers;
+            std::sort(distinct.begin(), distinct.end());
+            EXPECT_EQ(std::unique(distinct.begin(), distinct.end()), distinct.end())
+                << "the blanks from " << first << " take " << answers;
+            EXPECT_FALSE(std::is_sorted(answers.begin(), answers.end()))
+                << "the blanks from " << first << " take the options in order";
         }
     }
     EXPECT_GT(banks, 0) << "no option bank shipped";
