@@ -1,5 +1,4 @@
-#include "data/EmbeddedFiles.h"
-#include "engine/TableStore.h"
+#include "BankTextsUnderTest.h"
 
 #include <gtest/gtest.h>
 #include <map>
@@ -8,7 +7,7 @@
 #include <vector>
 
 // Checks the shipped bank texts as data, before any loader reads them: a broken text would
-// otherwise only show as a bank without papers.
+// otherwise only show as a bank without papers. The full-size generated texts keep the same shape.
 namespace {
 
 using engine::Json;
@@ -16,10 +15,6 @@ using engine::Json;
 // Option letters stop at M: N, Q and R already name the id, the question and the answer.
 const char* const kTextFields[] = {"QQ", "Q", "A", "B", "C", "D", "E",  "F",   "G",
                                    "H",  "I", "J", "K", "L", "M", "RR", "Link"};
-
-Json decoded(const data::EmbeddedFile& file) {
-    return Json::parse(file.text, nullptr, /*allow_exceptions=*/false);
-}
 
 // The years of a text in the order their blocks appear.
 std::vector<int> yearBlocks(const Json& records) {
@@ -33,10 +28,9 @@ std::vector<int> yearBlocks(const Json& records) {
 }
 
 TEST(BankTexts, EveryTextIsAnArrayOfWellFormedRecords) {
-    ASSERT_FALSE(data::embeddedFiles().empty());
-    for (const data::EmbeddedFile& file : data::embeddedFiles()) {
-        SCOPED_TRACE(std::string(file.name));
-        Json records = decoded(file);
+    ASSERT_FALSE(shippedBankTexts().empty());
+    for (const auto& [name, records] : shippedBankTexts()) {
+        SCOPED_TRACE(name);
         ASSERT_TRUE(records.is_array());
         ASSERT_FALSE(records.empty());
         for (std::size_t i = 0; i < records.size(); ++i) {
@@ -62,9 +56,9 @@ TEST(BankTexts, EveryTextIsAnArrayOfWellFormedRecords) {
 }
 
 TEST(BankTexts, YearsStandInBlocksNewestFirst) {
-    for (const data::EmbeddedFile& file : data::embeddedFiles()) {
-        SCOPED_TRACE(std::string(file.name));
-        std::vector<int> years = yearBlocks(decoded(file));
+    for (const auto& [name, records] : allBankTexts()) {
+        SCOPED_TRACE(name);
+        std::vector<int> years = yearBlocks(records);
         for (std::size_t i = 1; i < years.size(); ++i)
             EXPECT_LT(years[i], years[i - 1]) << "block " << i;
     }
@@ -102,10 +96,10 @@ TEST(BankTexts, EachTextHoldsItsYears) {
 }
 
 TEST(BankTexts, IdsDoNotRepeatWithinAYear) {
-    for (const data::EmbeddedFile& file : data::embeddedFiles()) {
-        SCOPED_TRACE(std::string(file.name));
+    for (const auto& [name, records] : allBankTexts()) {
+        SCOPED_TRACE(name);
         std::map<int, std::set<std::string>> seen;
-        for (const Json& record : decoded(file)) {
+        for (const Json& record : records) {
             std::string id = record["N"].dump();
             EXPECT_TRUE(seen[record.value("Z", 0)].insert(id).second)
                 << "year " << record.value("Z", 0) << " id " << id;

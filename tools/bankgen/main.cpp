@@ -4,216 +4,23 @@
 //
 // Writes into OUTPUT_FOLDER (created when missing):
 //   english_all.json      1,157 records (about 1 MB): 詞彙題, 綜合測驗, 篇章結構 and 閱讀測驗 (Types 1, 2, 5,
-//   4),
-//                         years 113 down, finished ids "en_<year>_<n>", passages on the first record of a
+//                         4), years 113 down, finished ids "en_<year>_<n>", passages on the first record of a
 //                         group only
 //   society_earlier.json  3,000 records of years 110 down to 100 (Types 1 and 2), with shared passages,
 //                         written questions and a share of questions repeated across years
-// The same SEED (default 1) gives the same bytes on every machine: the generator draws only raw
-// std::mt19937 values, whose sequence the standard fixes.
+// The same SEED (default 1) gives the same bytes on every machine.
 
-#include <cstdint>
+#include "BankTexts.h"
+
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <nlohmann/json.hpp>
-#include <random>
-#include <string>
-#include <vector>
 
 namespace {
 
-using Record = nlohmann::ordered_json;
-
-constexpr int kEnglishRecords = 1157;
-constexpr int kSocietyRecords = 3000;
-constexpr int kSocietyNewestYear = 110;
-constexpr int kSocietyOldestYear = 100;
-
-const std::vector<std::string> kEnglishWords = {
-    "people",    "city",     "river",    "market",  "school",    "teacher",   "student", "history",
-    "music",     "science",  "forest",   "ocean",   "village",   "family",    "friend",  "journey",
-    "festival",  "library",  "language", "culture", "energy",    "climate",   "garden",  "kitchen",
-    "bridge",    "island",   "mountain", "picture", "window",    "morning",   "evening", "question",
-    "answer",    "problem",  "solution", "change",  "habit",     "health",    "memory",  "future",
-    "tradition", "computer", "travel",   "weather", "community", "discover",  "protect", "improve",
-    "remember",  "explain",  "believe",  "create",  "imagine",   "collect",   "support", "develop",
-    "reduce",    "prepare",  "describe", "quickly", "slowly",    "carefully", "finally", "often",
-    "usually",   "rarely",   "bright",   "quiet",   "ancient",   "modern",    "simple",  "curious",
-    "important", "popular",  "useful",   "careful", "local",     "global",    "natural", "friendly",
-    "different"};
-
-const std::vector<std::string> kSocietyTerms = {
-    "供給", "需求", "價格", "市場", "政府", "人民", "憲法", "法律", "選舉", "政黨", "地形", "氣候",   "河川",
-    "季風", "板塊", "人口", "都市", "鄉村", "產業", "貿易", "關稅", "貨幣", "利率", "通膨", "就業",   "教育",
-    "文化", "宗教", "殖民", "帝國", "革命", "改革", "條約", "移民", "港口", "農業", "工業", "服務業", "資源",
-    "環境", "永續", "社區", "權利", "義務", "法院", "契約", "稅收", "預算", "媒體", "網路"};
-
-const std::vector<std::string> kSocietyLinks = {"是", "影響", "造成", "促進", "限制", "取代", "反映", "屬於"};
-
-class Generator {
-  public:
-    explicit Generator(std::uint32_t seed) : random_(seed) {}
-
-    // A whole number from 0 to count - 1.
-    std::size_t below(std::size_t count) { return static_cast<std::size_t>(random_() % count); }
-
-    const std::string& pick(const std::vector<std::string>& words) { return words[below(words.size())]; }
-
-    std::string englishSentence() {
-        std::size_t length = 8 + below(9);
-        std::string sentence;
-        for (std::size_t i = 0; i < length; ++i) {
-            std::string word = pick(kEnglishWords);
-            if (i == 0)
-                word[0] = static_cast<char>(word[0] - 'a' + 'A');
-            sentence += (i == 0 ? "" : " ") + word;
-        }
-        return sentence + ".";
-    }
-
-    std::string englishText(std::size_t sentences) {
-        std::string text;
-        for (std::size_t i = 0; i < sentences; ++i)
-            text += (i == 0 ? "" : " ") + englishSentence();
-        return text;
-    }
-
-    // A passage with numbered blanks placed between its sentences.
-    std::string englishPassage(std::size_t sentences, int firstBlank, int blanks) {
-        std::string text;
-        int blank = firstBlank;
-        std::size_t every = sentences / static_cast<std::size_t>(blanks);
-        for (std::size_t i = 0; i < sentences; ++i) {
-            text += (i == 0 ? "" : " ") + englishSentence();
-            if (blank < firstBlank + blanks && (i + 1) % every == 0)
-                text += " __(" + std::to_string(blank++) + ")__";
-        }
-        return text;
-    }
-
-    std::string chineseSentence() {
-        std::string sentence;
-        std::size_t clauses = 2 + below(3);
-        for (std::size_t i = 0; i < clauses; ++i) {
-            sentence += pick(kSocietyTerms) + pick(kSocietyLinks) + pick(kSocietyTerms);
-            sentence += i + 1 == clauses ? "。" : "，";
-        }
-        return sentence;
-    }
-
-  private:
-    std::mt19937 random_;
-};
-
-Record record(int year, const nlohmann::json& id, const std::string& passage, const std::string& question) {
-    Record r;
-    r["Z"] = year;
-    r["N"] = id;
-    r["QQ"] = passage;
-    r["Q"] = question;
-    return r;
-}
-
-void finish(Record& r, const std::string& answer, int type, const std::string& link) {
-    r["R"] = answer;
-    r["RR"] = "";
-    r["Type"] = type;
-    if (!link.empty())
-        r["Link"] = link;
-}
-
-std::string letter(std::size_t index) {
-    return std::string(1, static_cast<char>('A' + index));
-}
-
-std::vector<Record> englishAllKinds(Generator& gen) {
-    std::vector<Record> records;
-    auto id = [](int year, int n) { return "en_" + std::to_string(year) + "_" + std::to_string(n); };
-    auto choice = [&](Record r, int type) {
-        for (std::size_t i = 0; i < 4; ++i)
-            r[letter(i)] = gen.englishText(1).substr(0, 20 + gen.below(40));
-        finish(r, letter(gen.below(4)), type, gen.below(3) == 0 ? "" : "解析：" + gen.englishSentence());
-        return r;
-    };
-    for (int year = 113; static_cast<int>(records.size()) < kEnglishRecords; --year) {
-        std::vector<Record> paper;
-        for (int n = 1; n <= 10; ++n)
-            paper.push_back(choice(record(year, id(year, n), "", gen.englishSentence() + " ______"), 1));
-        for (int group = 0; group < 2; ++group) {
-            int first = 11 + group * 5;
-            std::string text = gen.englishPassage(18, first, 5);
-            for (int n = first; n < first + 5; ++n)
-                paper.push_back(choice(
-                    record(year, id(year, n), n == first ? text : "", "(" + std::to_string(n) + ")為"), 2));
-        }
-        std::string order = gen.englishPassage(12, 31, 4);
-        for (int n = 31; n <= 34; ++n) {
-            Record r = record(year, id(year, n), n == 31 ? order : "", "(" + std::to_string(n) + ")為");
-            if (n == 31)
-                for (std::size_t i = 0; i < 5; ++i)
-                    r[letter(i)] = gen.englishSentence();
-            finish(r, letter(gen.below(5)), 5, "");
-            paper.push_back(r);
-        }
-        for (int group = 0; group < 4; ++group) {
-            std::string text = gen.englishText(38);
-            for (int k = 0; k < 4; ++k) {
-                int n = 35 + group * 4 + k;
-                paper.push_back(
-                    choice(record(year, id(year, n), k == 0 ? text : "", gen.englishSentence()), 4));
-            }
-        }
-        for (Record& r : paper)
-            if (static_cast<int>(records.size()) < kEnglishRecords)
-                records.push_back(std::move(r));
-    }
-    return records;
-}
-
-std::vector<Record> societyEarlier(Generator& gen) {
-    std::vector<Record> records;
-    std::vector<Record> earlier; // questions that a later year may repeat word for word
-    int years = kSocietyNewestYear - kSocietyOldestYear + 1;
-    for (int y = 0; y < years; ++y) {
-        int year = kSocietyNewestYear - y;
-        int count = kSocietyRecords / years + (y < kSocietyRecords % years ? 1 : 0);
-        std::string passage;
-        for (int n = 1; n <= count; ++n) {
-            // Groups of three share a passage now and then.
-            if (n % 3 == 1)
-                passage = gen.below(4) == 0 ? "資料：" + gen.chineseSentence() + gen.chineseSentence() : "";
-            if (!earlier.empty() && gen.below(10) == 0) {
-                Record repeat = earlier[gen.below(earlier.size())];
-                repeat["Z"] = year;
-                repeat["N"] = n;
-                repeat.erase("Link");
-                records.push_back(repeat);
-                continue;
-            }
-            Record r = record(year, n, passage, gen.chineseSentence() + "下列何者正確？");
-            for (std::size_t i = 0; i < 4; ++i)
-                r[letter(i)] = gen.chineseSentence();
-            bool written = gen.below(20) == 0;
-            int type = gen.below(8) == 0 ? 2 : 1;
-            finish(r, written ? "" : letter(gen.below(4)), type,
-                   gen.below(4) == 0 ? "" : gen.chineseSentence());
-            if (written)
-                r["RR"] = gen.chineseSentence() + gen.chineseSentence();
-            if (r.contains("Link"))
-                earlier.push_back(r);
-            records.push_back(r);
-        }
-    }
-    return records;
-}
-
-bool writeText(const std::filesystem::path& path, const std::vector<Record>& records) {
+bool writeText(const std::filesystem::path& path, const std::vector<bankgen::Record>& records) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << "[\n";
-    for (std::size_t i = 0; i < records.size(); ++i)
-        out << records[i].dump() << (i + 1 < records.size() ? ",\n" : "\n");
-    out << "]\n";
+    out << bankgen::bankText(records);
     out.close();
     if (!out) {
         std::cerr << "bankgen: cannot write " << path.string() << "\n";
@@ -246,9 +53,10 @@ int main(int argc, char** argv) {
         std::cerr << "bankgen: cannot create " << folder.string() << ": " << error.message() << "\n";
         return 1;
     }
-    Generator english(seed);
-    Generator society(seed + 1);
-    bool ok = writeText(folder / "english_all.json", englishAllKinds(english));
-    ok = writeText(folder / "society_earlier.json", societyEarlier(society)) && ok;
+    bankgen::Generator english(seed);
+    bankgen::Generator society(seed + 1);
+    auto fullSize = [](std::size_t records, std::size_t) { return records >= bankgen::kEnglishRecords; };
+    bool ok = writeText(folder / "english_all.json", bankgen::englishAllKinds(english, fullSize));
+    ok = writeText(folder / "society_earlier.json", bankgen::societyEarlier(society)) && ok;
     return ok ? 0 : 1;
 }
