@@ -185,6 +185,10 @@ SavedQuiz ResumeFiles::load() const {
     return saved;
 }
 
+void ResumeFiles::clearRecord() const {
+    tables_.writeTableFile(nullptr, keys::kContinueQuizFile);
+}
+
 bool replyFits(const QuestionRecord& question, const Reply& reply) {
     const int count = optionCount(question);
     const int highest = count > 0 ? count : 2; // a written answer: 1 "記得", 2 "不記得"

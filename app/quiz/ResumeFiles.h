@@ -70,6 +70,8 @@ class ResumeFiles {
                       const QuestionList& wrongQuizArray) const;
 
     SavedQuiz load() const;
+    // Empties continueQuiz.json, so that nothing offers to continue.
+    void clearRecord() const;
 
   private:
     const engine::TableStore& tables_;

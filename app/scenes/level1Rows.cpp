@@ -36,6 +36,8 @@ void setRowScalar(RowFigures& figures, int row, double value) {
 }
 
 // The nearly transparent button over a row's figure, so the figure can be pressed on its own.
+// At rest it draws no picture: the button face image/no.png, even faint, shows as a grey box on
+// the dark theme. Pressed it shows the pressed face.
 engine::Button figureButton(engine::Runtime& runtime, const engine::Group& row, int index, double x, double y,
                             double width, double height,
                             std::function<void(const engine::ButtonEvent&)> onEvent = {}) {
@@ -46,7 +48,9 @@ engine::Button figureButton(engine::Runtime& runtime, const engine::Group& row, 
     options.y = y;
     options.width = width;
     options.height = height;
-    options.defaultFile = "image/no.png";
+    options.shape = engine::ButtonShape::rect;
+    options.fillColor = engine::Color{1, 1, 1, 0};
+    options.fillColorOver = engine::Color{1, 1, 1, 0};
     options.overFile = "image/no1.png";
     engine::Button button = engine::newButton(runtime, row, options);
     button.setAlpha(0.11);

@@ -225,6 +225,17 @@ void ScrollView::scrollToPosition(double y, double timeMs) const {
     scroll_->motion = scroll_->runtime->transitions().to(*this, {{"contentY", y}}, options);
 }
 
+void ScrollView::keepWithinContent() const {
+    if (!scroll_ || isRemoved()) {
+        return;
+    }
+    const double position = scroll_->position();
+    const double kept = std::clamp(position, scroll_->lowest(), 0.0);
+    if (kept != position) {
+        setContentPosition(kept);
+    }
+}
+
 double ScrollView::viewWidth() const {
     return scroll_ ? scroll_->width : 0;
 }

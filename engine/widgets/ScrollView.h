@@ -48,6 +48,9 @@ class ScrollView : public Group {
     // Over the time (at once when it is 0 or less).
     void scrollToPosition(double y, double timeMs) const;
     void scrollToTop(double timeMs) const { scrollToPosition(0, timeMs); }
+    // After the content was replaced: a position beyond the new content's end (or above its top)
+    // moves to that end at once, so the view never shows only the empty space past it.
+    void keepWithinContent() const;
 
     double viewWidth() const;
     double viewHeight() const;

@@ -1,6 +1,7 @@
 #include "quiz/QuizRig.h"
 
 #include <gtest/gtest.h>
+#include <sstream>
 
 namespace {
 
@@ -79,6 +80,62 @@ TEST(AnswerScene, WrongSingleAnswerCountsOnceAndShowsAgain) {
     EXPECT_EQ(rig.file(kRepliedOptionsFile).dump(), "[2]");
     EXPECT_EQ(iconRows(rig, "images/right.png"), std::vector<double>{labelY(rig, "(A)")});
     EXPECT_EQ(iconRows(rig, "images/wrong.png"), std::vector<double>{labelY(rig, "(B)")});
+}
+
+// How the header's heart pictures are shown: each picture's alpha, in drawing order.
+std::vector<std::pair<std::string, double>> heartView(QuizRig& rig) {
+    std::vector<std::pair<std::string, double>> view;
+    for (const char* file : {"images/heart.png", "images/heart1.png"}) {
+        for (const auto& picture : rig.images(file)) {
+            view.emplace_back(file, picture.visible ? picture.alpha : 0);
+        }
+    }
+    return view;
+}
+
+TEST(AnswerScene, TheAutomaticHeartLooksLikeATappedOne) {
+    struct Case {
+        const char* what;
+        bool dark;
+        const char* wrongAnswer; // the options tapped
+    };
+    const Case cases[] = {
+        {"a wrong single answer, light theme", false, "(B)"},
+        {"a wrong single answer, dark theme", true, "(B)"},
+        {"a wrong option sent, light theme", false, "(B) 送出"},
+        {"a wrong option sent, dark theme", true, "(B) 送出"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QuizRig rig;
+        if (c.dark) {
+            rig.useDark();
+        }
+        rig.keys.writeKey(app::keys::kAutoSaveWrong, 1);
+        const bool multiple = std::string_view(c.wrongAnswer).find("送出") != std::string_view::npos;
+        auto list = quiz::paper(2);
+        for (auto& question : list) {
+            question->R = multiple ? "AC" : "A";
+        }
+        rig.startQuiz(list);
+        std::istringstream taps(c.wrongAnswer);
+        for (std::string tap; taps >> tap;) {
+            ASSERT_TRUE(rig.driver.tap(tap)) << tap;
+        }
+        ASSERT_EQ(rig.file(kPastExamFile), (engine::Json{{"q1", 1}}));
+        const auto hearted = heartView(rig);
+
+        ASSERT_TRUE(rig.driver.tap("下一題"));
+        rig.driver.tapAt(300, kHeaderY);
+        ASSERT_EQ(rig.file(kPastExamFile), (engine::Json{{"q1", 1}, {"q2", 1}}));
+        EXPECT_EQ(hearted, heartView(rig));
+
+        // Drawn again, both show as stored hearts do.
+        ASSERT_TRUE(rig.driver.tap("上一題"));
+        const auto redrawn = heartView(rig);
+        ASSERT_TRUE(rig.driver.tap("下一題"));
+        EXPECT_EQ(redrawn, heartView(rig));
+    }
 }
 
 TEST(AnswerScene, RightAnswerAtFiveStarsKeepsThem) {

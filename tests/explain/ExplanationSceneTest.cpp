@@ -352,3 +352,43 @@ TEST(ExplanationScene, AWrittenAnswersExplanationReopensBelowItsModelAnswer) {
         EXPECT_EQ(rig.images(kLogo).size(), 1u);
     }
 }
+
+TEST(ExplanationScene, ALongModelAnswersExplanationOpensBelowTheSelfGradeRow) {
+    quiz::ShippedQuizRig rig;
+    ASSERT_TRUE(rig.openPaper("國文", "混合題或非選擇題", "113 年考古題"));
+    ASSERT_TRUE(rig.driver.tap("下一題"));
+    ASSERT_TRUE(rig.driver.tap("下一題"));
+    ASSERT_TRUE(rig.driver.topmostVisibleText("3/3"));
+    ASSERT_TRUE(rig.driver.tap("顯示答案"));
+    rig.scrollUp(250);
+    ASSERT_TRUE(rig.driver.tap("不記得"));
+    ASSERT_TRUE(rig.driver.tap("解析"));
+
+    const char* kExplanation = "參考答案見上方。";
+    auto top = [](const FoundObject& found) { return found.y - found.height / 2; };
+    auto explanation = rig.driver.findText(kExplanation);
+    ASSERT_EQ(explanation.size(), 1u);
+    const FoundObject opened = explanation[0];
+    // The model answer as shown, not its invisible copy that keeps room below.
+    auto shownAnswer = [&rig, modelAnswer = *rig.state.quizArray[2]->RR] {
+        for (const auto& found : rig.driver.findText(modelAnswer)) {
+            if (found.alpha > 0) {
+                return found;
+            }
+        }
+        return FoundObject{};
+    };
+    const auto answer = shownAnswer();
+    ASSERT_GT(answer.height, 2.5 * opened.height) << "the model answer runs to three lines";
+    for (const char* grade : {"記得", "不記得"}) {
+        const auto label = rig.driver.findText(grade).at(0);
+        EXPECT_GT(top(opened), label.y + 15) << "below the whole " << grade << " button";
+    }
+
+    // Opened again at the next draw: the same place under the model answer.
+    ASSERT_TRUE(rig.driver.tap("上一題"));
+    ASSERT_TRUE(rig.driver.tap("下一題"));
+    explanation = rig.driver.findText(kExplanation);
+    ASSERT_EQ(explanation.size(), 1u);
+    EXPECT_DOUBLE_EQ(explanation[0].y - shownAnswer().y, opened.y - answer.y);
+}

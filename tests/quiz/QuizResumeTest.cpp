@@ -91,4 +91,37 @@ TEST(QuizResume, AnEmptySavedListGoesBackToThePaperList) {
     EXPECT_EQ(rig.driver.alerts()[0].message, "沒有題目可以測驗");
 }
 
+TEST(QuizResume, AContinueThatFindsNothingToPlayIsNoLongerOffered) {
+    struct Case {
+        const char* what;
+        const char* savedList;
+        bool keptAside;
+    };
+    const Case cases[] = {
+        {"a damaged list", R"([{"N":"q1","Q":)", true},
+        {"an empty list", "[]", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QuizRig rig;
+        rig.documents.write(app::keys::kContinueQuizArrayFile, c.savedList);
+        rig.tables.writeTableFile(engine::Json{{"nowNum", 2}, {"select0", "國文"}, {"select1", "單選題"}},
+                                  app::keys::kContinueQuizFile);
+        rig.go("level1");
+        ASSERT_TRUE(rig.driver.tap("繼 續 測 驗"));
+        rig.driver.runUntilIdle();
+        ASSERT_EQ(rig.driver.alerts().size(), 1u);
+        EXPECT_EQ(rig.driver.alerts()[0].message, "沒有題目可以測驗");
+        ASSERT_TRUE(rig.driver.answerAlert("YES"));
+        rig.driver.runUntilIdle();
+
+        EXPECT_EQ(rig.driver.currentScene(), "level1");
+        EXPECT_FALSE(rig.shows("繼 續 測 驗")) << "the list no longer offers it";
+        EXPECT_EQ(rig.file(app::keys::kContinueQuizFile), nullptr);
+        const std::string keptName = std::string(app::keys::kContinueQuizArrayFile) + ".bad";
+        EXPECT_EQ(rig.documents.read(keptName),
+                  c.keptAside ? std::optional<std::string>(c.savedList) : std::nullopt);
+    }
+}
+
 } // namespace

@@ -79,6 +79,30 @@ struct QuizRig : AppRig {
     }
 };
 
+// The app launched on its shipped banks and pictures, from a first run into a paper's quiz, the
+// way a user gets there: the subject in the picker, the bank, the paper's row.
+struct ShippedQuizRig : AppRig {
+    ShippedQuizRig() : AppRig(Pictures::app) {}
+
+    // False when a step finds nothing to tap.
+    bool openPaper(std::string_view subject, std::string_view bank, std::string_view paper) {
+        launch();
+        for (std::string_view step : {subject, bank, paper}) {
+            if (!driver.tap(step)) {
+                return false;
+            }
+            driver.advance(500);
+            driver.runUntilIdle();
+        }
+        return driver.currentScene() == "quiz";
+    }
+    // Slides the question up, as a finger does, and lets it settle.
+    void scrollUp(double by) {
+        driver.drag(160, 420, 160, 420 - by, 400);
+        driver.advance(2000);
+    }
+};
+
 // A paper of n questions "q1".."qn" with options A to D, answer A.
 inline app::QuestionList paper(int n) {
     app::QuestionList list;

@@ -117,4 +117,25 @@ TEST(QuizScene, FontButtonsChangeAndStoreTheSize) {
     EXPECT_EQ(rig.keys.readKey(app::keys::kQuizLabelSize), "15.7");
 }
 
+TEST(QuizScene, AKeptScrollOffsetStopsAtTheEndOfAShorterQuestion) {
+    quiz::ShippedQuizRig rig;
+    ASSERT_TRUE(rig.openPaper("數學(A)", "混合題或非選擇題", "113 年考古題"));
+    ASSERT_TRUE(rig.driver.tap("下一題"));
+    ASSERT_TRUE(rig.driver.topmostVisibleText("2/4"));
+    const std::string passage = *rig.state.quizArray[1]->QQ;
+    ASSERT_EQ(rig.state.quizArray[2]->QQ, passage) << "questions 2 and 3 share their passage";
+    const double passageAtTop = rig.driver.findText(passage).at(0).y;
+
+    // Down to question 2's last options, further than question 3 reaches.
+    rig.scrollUp(300);
+    rig.scrollUp(300);
+    ASSERT_TRUE(rig.driver.topmostVisibleText("售價 100 元時營收最大"));
+    ASSERT_FALSE(rig.driver.topmostVisibleText(passage));
+
+    ASSERT_TRUE(rig.driver.tap("下一題"));
+    ASSERT_TRUE(rig.driver.topmostVisibleText("3/4"));
+    EXPECT_TRUE(rig.driver.topmostVisibleText("顯示答案")) << "the page's end is in view, not past it";
+    EXPECT_LT(rig.driver.findText(passage).at(0).y, passageAtTop) << "still scrolled as far as it goes";
+}
+
 } // namespace

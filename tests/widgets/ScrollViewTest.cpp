@@ -60,6 +60,29 @@ TEST_F(Scroll, PositionFromCodeIsKeptAsGivenAndAcrossNewContent) {
     EXPECT_DOUBLE_EQ(list.contentPosition(), 0);
 }
 
+TEST_F(Scroll, KeptWithinShorterContentOnRequest) {
+    struct Case {
+        double contentBottom; // of the replaced content, in a view 400 high
+        double before;
+        double after;
+    };
+    const Case cases[] = {
+        {1000, -3000, -600}, // past the end: to the end
+        {1000, -300, -300},  // within: kept
+        {1000, -600, -600},  // at the end: kept
+        {300, -200, 0},      // content shorter than the view: the top
+        {1000, 50, 0},       // above the top
+    };
+    for (const auto& c : cases) {
+        build(0);
+        rt.display().newRect(list.content(), 160, c.contentBottom - 5, 10, 10);
+        list.setContentPosition(c.before);
+        list.keepWithinContent();
+        EXPECT_DOUBLE_EQ(list.contentPosition(), c.after) << c.contentBottom << " from " << c.before;
+        list.removeSelf();
+    }
+}
+
 TEST_F(Scroll, ContentIsClippedToTheView) {
     build(1000);
     engine::TextOptions t;

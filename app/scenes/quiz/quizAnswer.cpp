@@ -71,6 +71,8 @@ void QuizScene::countAnswer(const AnswerCheck& check) {
     const std::string id = question().N.value_or("");
     lifetime_.count(check, context_.keys);
     if (check.hearts) {
+        // The heart shown turns filled as a tapped one does; drawing it again would show the
+        // outline under it on the light theme.
         addBtn1(context_, id);
     }
     int starsChanged = 0;

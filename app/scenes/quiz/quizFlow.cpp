@@ -143,7 +143,12 @@ bool QuizScene::restoreOrStart() {
 void QuizScene::buildQuiz() {
     readKeys();
     if (!restoreOrStart()) {
-        // Nothing to play (an emptied resume list): back to the paper list with the usual alert.
+        // Nothing to play (an emptied or damaged resume list): back to the paper list with the
+        // usual alert. A continue that found nothing clears its record, so the list stops offering
+        // it; a damaged list stays kept aside as it was.
+        if (context_.state.continueQuizMode) {
+            resumeFiles_.clearRecord();
+        }
         context_.runtime.alerts().show(std::string(kEmptyQuizTitle), std::string(kEmptyQuizMessage),
                                        {std::string(kEmptyQuizButton)});
         context_.runtime.scenes().gotoScene("level1");

@@ -33,7 +33,8 @@ void QuizScene::drawQuestion(std::optional<int> move) {
 
     cursor_ = 0;
     drawPassageAndQuestion();
-    if (scrollsToTop(state.quizArray, position_, move)) {
+    const bool toTop = scrollsToTop(state.quizArray, position_, move);
+    if (toTop) {
         questionView_.scrollToTop(200);
     }
     drawOptions();
@@ -51,6 +52,10 @@ void QuizScene::drawQuestion(std::optional<int> move) {
     display().newText(content_, end);
     checkAnswer();
     flushDetail();
+    // A kept offset may lie past the end of a shorter question.
+    if (!toTop) {
+        questionView_.keepWithinContent();
+    }
 }
 
 void QuizScene::drawPassageAndQuestion() {

@@ -3,6 +3,7 @@
 #include "app/quiz/checkAnswer.h"
 #include "app/scenes/quiz/QuizScene.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace app {
@@ -13,6 +14,8 @@ constexpr double kButtonWidth = 60;
 constexpr double kButtonHeight = 30;
 constexpr double kAnswerWidth = 270;
 constexpr double kFadedGrade = 0.15;
+constexpr double kFrameMargin = 15; // the answer's frame reaches this far below its text
+constexpr double kDetailGap = 8;    // between what stands under the button and its explanation
 
 } // namespace
 
@@ -72,7 +75,7 @@ void QuizScene::showModelAnswer() {
         answer.setPosition(160, top);
         answer.setFillColor(engine::Color::grey(std::abs(0.93 - context_.state.mainBgColor), 0.8));
         auto frame = display().newRoundedRect(content_, 160, top + answer.height() / 2, 300,
-                                              answer.height() + 30 * s_, 6);
+                                              answer.height() + 2 * kFrameMargin * s_, 6);
         frame.setFillColor(engine::Color{1, 1, 1, 0.01});
         frame.setStrokeColor(engine::Color::grey(0.5, 0.5));
         frame.setStrokeWidth(1.5);
@@ -86,12 +89,15 @@ void QuizScene::showModelAnswer() {
         answer.setFillColor(engine::Color::grey(std::abs(0.93 - context_.state.mainBgColor), 0.8));
         bottom = top + answer.height();
     }
-    // An explanation opened afterwards starts below the answer's room.
+    const bool gradable = isSelfGraded(record);
+    const double gradeRowY = bottom + 40 * s_;
+    // An explanation opened afterwards starts below the answer's room, and never over the answer's
+    // frame or the self-grade row, however long the model answer runs.
     const auto line =
         context_.runtime.host().measureText("解析", {std::string(engine::kSystemFont), fontSize_ * 0.6}, 0);
-    cursor_ += line.height + 80 * s_;
+    const double laidOutEnd = gradable ? gradeRowY + kButtonHeight / 2 : bottom + kFrameMargin * s_;
+    cursor_ = std::max(cursor_ + line.height + 80 * s_, laidOutEnd + kDetailGap * s_);
 
-    const bool gradable = isSelfGraded(record);
     const bool answered = hasReply(repliedOptions_, position_);
     const Reply& reply = answered ? repliedOptions_[static_cast<std::size_t>(position_ - 1)] : Reply{};
     gradeButtons_.clear();
@@ -99,7 +105,7 @@ void QuizScene::showModelAnswer() {
          {std::tuple{kRemembered, "記得", 60.0}, std::tuple{kForgotten, "不記得", 260.0}}) {
         engine::ButtonOptions button;
         button.x = x;
-        button.y = bottom + 40 * s_;
+        button.y = gradeRowY;
         button.width = kButtonWidth;
         button.height = kButtonHeight;
         button.shape = engine::ButtonShape::rect;
@@ -110,7 +116,7 @@ void QuizScene::showModelAnswer() {
         button.fontSize = 11;
         button.labelColor = engine::Color::grey(0.5);
         button.labelColorOver = engine::Color::grey(0.5);
-        button.onRelease = [this, grade](const engine::ButtonEvent&) { selfGrade(grade); };
+        button.onRelease = [this, grade = grade](const engine::ButtonEvent&) { selfGrade(grade); };
         GradeButton shown{grade, newViewButton(content_, button)};
         shown.button.setAlpha(0.5);
         if (!gradable) {
