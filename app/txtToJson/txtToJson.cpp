@@ -1,0 +1,33 @@
+#include "app/txtToJson/txtToJson.h"
+
+#include "app/lib/answerList.h"
+#include "app/lib/convertPaper.h"
+#include "app/lib/txtModifier.h"
+
+namespace app::txtToJson {
+
+PaperConversion question(const ConverterFiles& files, const std::string& file, const std::string& name,
+                         const std::string& Y) {
+    PaperConverter converter;
+    converter.beforePasses = [&files](std::string& text) {
+        text = txtModifier::question(text, std::nullopt, files.console);
+    };
+    converter.cut.options = {"(1)", "(2)", "(3)", "(4)"};
+    converter.cut.endsWithoutQuestion = false;
+    converter.finish = [&name, &Y](QuestionRecord& record, const QuestionRecord* previous) {
+        record.N = name + "_" + *record.N;
+        record.Y = Y;
+        if (record.Q) {
+            splitPassageAndRank(record, previous);
+            applyLineBreakMarker(record);
+        }
+    };
+    return convertPaper(files, file, name, converter);
+}
+
+bool answer(const ConverterFiles& files, const std::string& file, const std::string& name,
+            std::size_t count) {
+    return fillAnswersFromList(files, file, name, count, AnswerListReading{true, false});
+}
+
+} // namespace app::txtToJson
