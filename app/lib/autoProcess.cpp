@@ -3,7 +3,6 @@
 #include "app/lib/OptionMarkers.h"
 #include "app/lib/ReplaceText.h"
 #include "app/lib/answerList.h"
-#include "app/lib/convertPaper.h"
 #include "app/records/QuestionFields.h"
 
 #include <algorithm>
@@ -30,7 +29,27 @@ void dropFullStop(QuestionRecord& record, const engine::Console& console) {
         record.Q->erase(0, 1);
 }
 
-// The answer sheet reduced to one character per question.
+} // namespace
+
+PaperConverter paperConverter(const engine::Console& console) {
+    PaperConverter converter;
+    converter.beforePasses = [](std::string& text) { markOptions(text, OptionForms::paper); };
+    converter.dropsPageEndNote = false;
+    converter.cut.options = kOptionMarkers;
+    converter.cut.endsWithoutQuestion = false;
+    converter.cut.dropsSeparator = false;
+    converter.finish = [&console](QuestionRecord& record, const QuestionRecord* previous) {
+        record.otherKind |= questionFields::find("N")->bit;
+        if (!record.Q)
+            return;
+        splitPassageAndRank(record, previous);
+        markEnglish(record);
+        applyLineBreakMarker(record);
+        dropFullStop(record, console);
+    };
+    return converter;
+}
+
 std::string sheetLetters(std::string sheet) {
     fullWidthAnswersToLetters(sheet);
     dropThrough(sheet, "標準答案：");
@@ -43,25 +62,8 @@ std::string sheetLetters(std::string sheet) {
     return sheet;
 }
 
-} // namespace
-
 PaperConversion question(const ConverterFiles& files, const std::string& file, const std::string& name) {
-    PaperConverter converter;
-    converter.beforePasses = [](std::string& text) { markOptions(text, OptionForms::paper); };
-    converter.dropsPageEndNote = false;
-    converter.cut.options = kOptionMarkers;
-    converter.cut.endsWithoutQuestion = false;
-    converter.cut.dropsSeparator = false;
-    converter.finish = [&files](QuestionRecord& record, const QuestionRecord* previous) {
-        record.otherKind |= questionFields::find("N")->bit;
-        if (!record.Q)
-            return;
-        splitPassageAndRank(record, previous);
-        markEnglish(record);
-        applyLineBreakMarker(record);
-        dropFullStop(record, files.console);
-    };
-    const PaperConversion result = convertPaper(files, file, name, converter);
+    const PaperConversion result = convertPaper(files, file, name, paperConverter(files.console));
     if (result.missing)
         files.console.print("File error: " + file + ": No such file or directory");
     return result;

@@ -4,7 +4,9 @@
 #include "app/lib/paperQuestions.h"
 
 #include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace app {
 
@@ -18,7 +20,11 @@ struct PaperConverter {
     std::function<void(QuestionRecord& record, const QuestionRecord* previous)> finish;
 };
 
-// Reads the paper `file`, prepares its text, cuts its questions and saves them as "<name>.json".
+// The questions of a paper's text (read from `file`); nothing when the paper cannot be converted.
+std::optional<QuestionList> cutPaper(std::string text, std::string_view file, const engine::Console& console,
+                                     const PaperConverter& converter);
+
+// Reads the paper `file`, cuts its questions and saves them as "<name>.json".
 PaperConversion convertPaper(const ConverterFiles& files, const std::string& file, const std::string& name,
                              const PaperConverter& converter);
 

@@ -1,20 +1,18 @@
 #include "app/txtToJson/txtToJson.h"
 
 #include "app/lib/answerList.h"
-#include "app/lib/convertPaper.h"
 #include "app/lib/txtModifier.h"
 
 namespace app::txtToJson {
 
-PaperConversion question(const ConverterFiles& files, const std::string& file, const std::string& name,
-                         const std::string& Y) {
+PaperConverter paperConverter(const std::string& name, const std::string& Y, const engine::Console& console) {
     PaperConverter converter;
-    converter.beforePasses = [&files](std::string& text) {
-        text = txtModifier::question(text, std::nullopt, files.console);
+    converter.beforePasses = [&console](std::string& text) {
+        text = txtModifier::question(text, std::nullopt, console);
     };
     converter.cut.options = {"(1)", "(2)", "(3)", "(4)"};
     converter.cut.endsWithoutQuestion = false;
-    converter.finish = [&name, &Y](QuestionRecord& record, const QuestionRecord* previous) {
+    converter.finish = [name, Y](QuestionRecord& record, const QuestionRecord* previous) {
         record.N = name + "_" + *record.N;
         record.Y = Y;
         if (record.Q) {
@@ -22,7 +20,12 @@ PaperConversion question(const ConverterFiles& files, const std::string& file, c
             applyLineBreakMarker(record);
         }
     };
-    return convertPaper(files, file, name, converter);
+    return converter;
+}
+
+PaperConversion question(const ConverterFiles& files, const std::string& file, const std::string& name,
+                         const std::string& Y) {
+    return convertPaper(files, file, name, paperConverter(name, Y, files.console));
 }
 
 bool answer(const ConverterFiles& files, const std::string& file, const std::string& name,
