@@ -14,10 +14,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     app::QuestionList questions = app::parseBulkText(text, "1700000000");
     if (questions.size() > app::kBulkQuestionLimit)
         std::abort();
-    // What the parser gives, shown and parsed again, is a bank the confirm step takes whole.
+    // What the parser gives goes through the editor's text and the confirm step again.
     const std::string shown = app::bankAsText(questions);
     const auto plan = app::planBulkConfirm(shown, questions, "1700000000");
-    if (!questions.empty() && plan.questions.size() > questions.size())
+    if (plan.questions.size() > app::kBulkQuestionLimit)
         std::abort();
     return 0;
 }

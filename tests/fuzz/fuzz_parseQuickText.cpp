@@ -15,9 +15,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (fields) {
         app::QuestionRecord record;
         app::storeQuickFields(record, *fields);
-        // The record's own dialog text, parsed again, never grows.
+        // The record's own dialog text is taken again while it fits the limit.
         const std::string again = app::quickText(record);
-        if (again.size() <= app::kQuickTextLimit && !app::parseQuickText(again))
+        if (app::parseQuickText(again).has_value() != (again.size() <= app::kQuickTextLimit))
             std::abort();
     }
     return 0;
