@@ -5,6 +5,7 @@
 #include "app/AppContext.h"
 #include "app/AppState.h"
 #include "app/config.h"
+#include "app/lib/convertCommand.h"
 #include "engine/Files.h"
 #include "engine/KeyStore.h"
 #include "engine/Runtime.h"
@@ -29,6 +30,8 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -171,6 +174,9 @@ int runHeadless(int argc, char** argv, const qthost::Options& options) {
 } // namespace
 
 int main(int argc, char** argv) {
+    if (argc > 1 && std::string_view(argv[1]) == "convert") {
+        return app::convertCommand(std::vector<std::string>(argv + 2, argv + argc), std::cout, std::cerr);
+    }
     const qthost::Options defaults = defaultOptions();
     const auto parsed = qthost::parseOptions(std::vector<std::string>(argv + 1, argv + argc), defaults);
     if (!parsed.options) {
