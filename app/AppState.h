@@ -83,6 +83,8 @@ struct AppState {
 
     // Module state of lib/alert: the last hint bubble drawn (empty when none), kept across scenes.
     engine::Group lastHintBubble;
+    // Module state of progressRing: raised by 1 for each ring made, whose timers' tag ends in it.
+    int ringProgressCount = 1;
 
     // Marks of the question shown; each module keeps only its last drawing, wherever it was drawn.
     engine::Group lastStarRow;            // lib/saveProgress: the star row
