@@ -7,6 +7,7 @@
 #include "engine/TableStore.h"
 #include "engine/display/DisplayObject.h"
 #include "engine/native/WebView.h"
+#include "engine/widgets/PickerWheel.h"
 
 #include <optional>
 #include <string>
@@ -83,6 +84,10 @@ struct AppState {
 
     // Module state of lib/alert: the last hint bubble drawn (empty when none), kept across scenes.
     engine::Group lastHintBubble;
+    // Module state of progressRing: raised by 1 for each ring made, whose timers' tag ends in it.
+    int ringProgressCount = 1;
+    // The one open picker wheel of the year-range picker or the settings, empty when none.
+    engine::PickerWheel pickerWheel;
 
     // Marks of the question shown; each module keeps only its last drawing, wherever it was drawn.
     engine::Group lastStarRow;            // lib/saveProgress: the star row

@@ -1,5 +1,6 @@
 #include "app/scenes/registerScenes.h"
 
+#include "app/rangeSelect/view/rangeSelect.h"
 #include "app/scenes/PlaceholderScene.h"
 #include "app/scenes/covermenu.h"
 #include "app/scenes/gameover.h"
@@ -18,6 +19,7 @@ void registerScenes(AppContext& context) {
     scenes.define("quiz", [&context] { return makeQuiz(context); });
     scenes.define("gameover", [&context] { return makeGameover(context); });
     scenes.define("statistics", [&context] { return makeStatistics(context); });
+    scenes.define("rangeSelect", [&context] { return makeRangeSelect(context); });
     scenes.define("setting",
                   [&context] { return std::make_unique<PlaceholderScene>(context, "setting", "level0"); });
 }
