@@ -40,6 +40,7 @@ void FrameDriver::frame() {
     if (changed) {
         redraw_();
     }
+    ++frames_;
     scheduleNext();
 }
 
