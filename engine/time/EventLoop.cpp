@@ -42,11 +42,13 @@ bool EventLoop::runTurn() {
         task();
         ran = true;
     }
-    const double current = now();
+    // One time for the whole turn: a source asked whether it is due at a moment must run at
+    // that same moment, or on a real clock a running transition would never be due again.
+    turnTime_ = now();
     for (TimedSource* source : sources_) {
-        const auto due = source->nextDue();
-        if (due && *due <= current) {
-            source->runDue(current);
+        const auto due = source->nextDue(turnTime_);
+        if (due && *due <= turnTime_) {
+            source->runDue(turnTime_);
             ran = true;
         }
     }
@@ -56,22 +58,26 @@ bool EventLoop::runTurn() {
 void EventLoop::runUntilIdle() {
     for (int turn = 0; turn < kIdleTurnLimit; ++turn) {
         runTurn();
-        const auto due = nextDue();
-        if (tasks_.empty() && !(due && *due <= now())) {
+        if (isIdle()) {
             return;
         }
     }
 }
 
-std::optional<double> EventLoop::nextDue() const {
+std::optional<double> EventLoop::nextDueAt(double time) const {
     std::optional<double> earliest;
     for (const TimedSource* source : sources_) {
-        const auto due = source->nextDue();
+        const auto due = source->nextDue(time);
         if (due && (!earliest || *due < *earliest)) {
             earliest = due;
         }
     }
     return earliest;
+}
+
+bool EventLoop::isDueAt(double time) const {
+    const auto due = nextDueAt(time);
+    return due && *due <= time;
 }
 
 void EventLoop::advance(double ms) {

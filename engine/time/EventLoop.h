@@ -13,8 +13,10 @@ namespace engine {
 class TimedSource {
   public:
     virtual ~TimedSource() = default;
-    // The earliest moment (clock milliseconds) at which something is due, if any.
-    virtual std::optional<double> nextDue() const = 0;
+    // The earliest moment (clock milliseconds) at which something is due, if any, for a loop
+    // whose time is `now`; a source that wants to run whenever time has moved answers `now`.
+    // The loop asks with the same `now` it then runs at, so nothing due can be missed.
+    virtual std::optional<double> nextDue(double now) const = 0;
     // Runs everything due at or before now.
     virtual void runDue(double now) = 0;
 };
@@ -39,13 +41,17 @@ class EventLoop {
     // Timed sources are owned elsewhere and must outlive the loop's use of them.
     void addSource(TimedSource& source);
 
-    // One turn at the clock's current time. True when it ran any task or anything due.
+    // One turn: the pollers, the tasks, then what is due at the clock's time read once after
+    // the tasks. True when it ran any task or anything due.
     bool runTurn();
-    // Turns until nothing is left to do at the current time (bounded, so a task that keeps
-    // posting itself cannot hang the caller).
+    // Turns until nothing is left to do at the time of the last turn (bounded, so a task that
+    // keeps posting itself cannot hang the caller). On a real clock a running transition takes
+    // one step here, not one per turn until it ends.
     void runUntilIdle();
-    // The earliest due moment over all timed sources.
-    std::optional<double> nextDue() const;
+    // Nothing left at the time of the last turn: no task waits and nothing was due then.
+    bool isIdle() const { return tasks_.empty() && !isDueAt(turnTime_); }
+    // The earliest due moment over all timed sources, at the clock's current time.
+    std::optional<double> nextDue() const { return nextDueAt(now()); }
     bool hasPendingTasks() const { return !tasks_.empty(); }
 
     // Moves a virtual clock forward by ms, stopping at every due moment on the way in time
@@ -59,11 +65,15 @@ class EventLoop {
         Task run;
     };
 
+    std::optional<double> nextDueAt(double time) const;
+    bool isDueAt(double time) const;
+
     Clock& clock_;
     std::deque<Task> tasks_;
     std::vector<Poller> pollers_;
     std::vector<TimedSource*> sources_;
     PollerId nextPollerId_ = 1;
+    double turnTime_ = 0; // the time the last turn ran its timed sources at
 };
 
 } // namespace engine

@@ -90,7 +90,7 @@ void Timers::dropOrphans() {
     std::erase_if(entries_, [](const Entry& e) { return e.owned && e.owner.isRemoved(); });
 }
 
-std::optional<double> Timers::nextDue() const {
+std::optional<double> Timers::nextDue(double) const {
     std::optional<double> earliest;
     for (const Entry& e : entries_) {
         if (!e.paused && !(e.owned && e.owner.isRemoved()) && (!earliest || e.due < *earliest)) {

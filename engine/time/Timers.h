@@ -49,7 +49,7 @@ class Timers final : public TimedSource {
     // Alive: neither finished, cancelled nor orphaned by its owner's removal.
     bool isActive(TimerId id) const;
 
-    std::optional<double> nextDue() const override;
+    std::optional<double> nextDue(double now) const override;
     void runDue(double now) override;
 
   private:

@@ -88,9 +88,8 @@ void Transitions::resumeTag(std::string_view tag) {
     resumeWhere([tag](const Entry& e) { return e.tag == tag; });
 }
 
-std::optional<double> Transitions::nextDue() const {
+std::optional<double> Transitions::nextDue(double now) const {
     std::optional<double> earliest;
-    const double now = loop_.now();
     for (const Entry& e : entries_) {
         if (e.paused || e.object.isRemoved()) {
             continue;

@@ -48,7 +48,7 @@ class Transitions final : public TimedSource {
     void cancelAll();
     bool isActive(TransitionId id) const;
 
-    std::optional<double> nextDue() const override;
+    std::optional<double> nextDue(double now) const override;
     void runDue(double now) override;
 
   private:

@@ -29,13 +29,18 @@ void FrameDriver::wake() {
 void FrameDriver::frame() {
     // A reply may change the view from inside a poller, which the loop does not count as work.
     bool changed = dirty_ || http_.busy();
-    for (int turn = 0; turn < kTurnsPerFrame && loop_.runTurn(); ++turn) {
-        changed = true;
+    // Until the frame's work is done; a running transition takes one step per frame.
+    for (int turn = 0; turn < kTurnsPerFrame; ++turn) {
+        changed = loop_.runTurn() || changed;
+        if (loop_.isIdle()) {
+            break;
+        }
     }
     dirty_ = false;
     if (changed) {
         redraw_();
     }
+    ++frames_;
     scheduleNext();
 }
 

@@ -4,6 +4,7 @@
 #include "engine/time/EventLoop.h"
 
 #include <QTimer>
+#include <cstdint>
 #include <functional>
 
 namespace qthost {
@@ -18,6 +19,8 @@ class FrameDriver {
 
     // Input arrived (a touch, a key): run a frame soon and draw it.
     void wake();
+    // Frames run so far.
+    std::uint64_t frames() const { return frames_; }
 
   private:
     void frame();
@@ -29,6 +32,7 @@ class FrameDriver {
     std::function<void()> redraw_;
     QTimer timer_;
     bool dirty_ = true;
+    std::uint64_t frames_ = 0;
 };
 
 } // namespace qthost

@@ -76,19 +76,21 @@ NativeWidgets::NativeWidgets(engine::Runtime& runtime, QWidget& window, engine::
                              std::function<void()> wake)
     : runtime_(runtime), window_(window), resources_(std::move(resources)), wake_(std::move(wake)) {
     // A click into an editor is the user focusing that control.
-    QObject::connect(qApp, &QApplication::focusChanged, &window_, [this](QWidget*, QWidget* now) {
-        for (const auto& [key, editor] : editors_) {
-            if (editor->widget == now && !editor->input.hasFocus()) {
-                editor->input.userFocus();
-                wake_();
+    focusWatch_ =
+        QObject::connect(qApp, &QApplication::focusChanged, &window_, [this](QWidget*, QWidget* now) {
+            for (const auto& [key, editor] : editors_) {
+                if (editor->widget == now && !editor->input.hasFocus()) {
+                    editor->input.userFocus();
+                    wake_();
+                }
             }
-        }
-    });
+        });
 }
 
 NativeWidgets::~NativeWidgets() {
-    for (auto& [id, box] : alerts_) {
-        delete box.data();
+    QObject::disconnect(focusWatch_);
+    for (auto& [id, alert] : alerts_) {
+        delete alert.box.data();
     }
 }
 
@@ -229,9 +231,11 @@ void NativeWidgets::syncAlerts() {
             } else {
                 runtime_.alerts().cancel(id);
             }
+            // The keyboard goes back to the window, also where no window manager hands it back.
+            window_.activateWindow();
             wake_();
         });
-        alerts_[alert.id] = box;
+        alerts_[alert.id] = {box, buttons};
         box->open();
     }
     for (auto it = alerts_.begin(); it != alerts_.end();) {
@@ -239,11 +243,20 @@ void NativeWidgets::syncAlerts() {
             ++it;
             continue;
         }
-        if (it->second) {
-            it->second->close();
+        if (it->second.box) {
+            it->second.box->close();
         }
         it = alerts_.erase(it);
     }
+}
+
+QAbstractButton* NativeWidgets::alertButton(engine::AlertId alert, int index) const {
+    const auto found = alerts_.find(alert);
+    if (found == alerts_.end() || !found->second.box || !found->second.box->isVisible() || index < 1 ||
+        index > found->second.buttons.size()) {
+        return nullptr;
+    }
+    return found->second.buttons[index - 1];
 }
 
 void NativeWidgets::syncWebViews() {

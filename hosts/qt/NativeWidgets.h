@@ -3,6 +3,7 @@
 #include "engine/Files.h"
 #include "engine/Runtime.h"
 
+#include <QList>
 #include <QPointer>
 #include <QWidget>
 #include <cstdint>
@@ -10,8 +11,10 @@
 #include <map>
 #include <memory>
 
+class QAbstractButton;
 class QMessageBox;
 class QProgressBar;
+class QPushButton;
 
 namespace qthost {
 
@@ -32,6 +35,8 @@ class NativeWidgets {
     NativeWidgets& operator=(const NativeWidgets&) = delete;
 
     void sync();
+    // The box's button `index` (from 1) of an open alert, once it is shown; nothing otherwise.
+    QAbstractButton* alertButton(engine::AlertId alert, int index) const;
 
   private:
     struct Editor;
@@ -53,9 +58,15 @@ class NativeWidgets {
     std::function<void()> wake_;
     std::map<std::uintptr_t, std::unique_ptr<Editor>> editors_;
     std::map<std::uintptr_t, std::unique_ptr<Browser>> browsers_;
-    std::map<engine::AlertId, QPointer<QMessageBox>> alerts_;
+    struct AlertBox {
+        QPointer<QMessageBox> box;
+        QList<QPushButton*> buttons; // in the alert's order
+    };
+    std::map<engine::AlertId, AlertBox> alerts_;
     std::map<engine::ChannelId, std::unique_ptr<Player>> players_;
     QPointer<QProgressBar> activity_;
+    // Cut when this goes: the window outlives it and moves its focus as it closes.
+    QMetaObject::Connection focusWatch_;
     std::size_t openedUrls_ = 0;
     std::size_t storeRequests_ = 0;
 };

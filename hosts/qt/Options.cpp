@@ -42,10 +42,11 @@ std::string usageText(const Options& defaults) {
            std::to_string(defaults.framesPerSecond) +
            ")\n"
            "  --headless          no window: draw offscreen, on a virtual clock\n"
-           "  --script FILE       headless: play a script, one command a line:\n"
+           "  --script FILE       play a script, one command a line, headless or in the window on\n"
+           "                      the real clock, then leave:\n"
            "                        wait MS | tap TEXT | tapat X Y | drag X1 Y1 X2 Y2 MS | type TEXT\n"
-           "                        alert BUTTON | back | shot NAME | expect TEXT | dump\n"
-           "  --shots DIR         headless: where `shot NAME` writes NAME.png\n"
+           "                        alert BUTTON | back | shot NAME | expect TEXT | absent TEXT | dump\n"
+           "  --shots DIR         where `shot NAME` writes NAME.png\n"
            "  --showcase          show the engine's showcase scene instead of the app\n"
            "  --help              this text\n";
 }
@@ -122,9 +123,6 @@ ParsedOptions parseOptions(const std::vector<std::string>& arguments, Options de
         if (auto problem = setter->second(arguments[++i])) {
             return {std::nullopt, argument + " " + *problem};
         }
-    }
-    if (!options.headless && (options.script || options.shots)) {
-        return {std::nullopt, "--script and --shots need --headless"};
     }
     return {std::move(options), {}};
 }

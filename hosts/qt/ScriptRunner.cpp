@@ -1,9 +1,7 @@
 #include "hosts/qt/ScriptRunner.h"
 
-#include "hosts/qt/NativeStandIns.h"
+#include "engine/time/Clock.h"
 
-#include <QImage>
-#include <QPainter>
 #include <QString>
 #include <algorithm>
 #include <charconv>
@@ -71,10 +69,8 @@ std::string alertLine(const engine::OpenAlert& alert) {
 
 } // namespace
 
-ScriptRunner::ScriptRunner(engine::Runtime& runtime, engine::HttpClient& http, Renderer& renderer,
-                           Settings settings)
-    : runtime_(runtime), http_(http), renderer_(renderer), settings_(std::move(settings)), driver_(runtime),
-      native_(runtime) {
+ScriptRunner::ScriptRunner(engine::Runtime& runtime, engine::HttpClient& http, Settings settings)
+    : runtime_(runtime), http_(http), settings_(std::move(settings)), driver_(runtime, settings_.input) {
     runtime_.scenes().addShownListener([this](const std::string& name) { runtime_.print("scene: " + name); });
 }
 
@@ -112,9 +108,11 @@ std::optional<std::string> ScriptRunner::perform(std::string_view command, std::
         return std::nullopt;
     }
     if (command == "tap") {
-        if (argument.empty() || !driver_.tap(argument)) {
+        const auto found = argument.empty() ? std::nullopt : driver_.topmostSeenText(argument);
+        if (!found) {
             return "no visible text \"" + std::string(argument) + "\"";
         }
+        driver_.tap(found->object);
         return std::nullopt;
     }
     if (command == "tapat") {
@@ -135,6 +133,9 @@ std::optional<std::string> ScriptRunner::perform(std::string_view command, std::
         return std::nullopt;
     }
     if (command == "back") {
+        if (!driver_.hasKeyboard()) {
+            return "the window does not have the keyboard";
+        }
         if (!driver_.pressKey("back")) {
             // Nobody took the key: the app leaves, as on the phone.
             runtime_.print("exit: back key");
@@ -157,8 +158,14 @@ std::optional<std::string> ScriptRunner::perform(std::string_view command, std::
     if (command == "shot") {
         return shot(std::string(argument));
     }
-    if (command == "expect") {
-        return expect(argument);
+    if (command == "expect" || command == "absent") {
+        if (argument.empty()) {
+            return "expects a text";
+        }
+        if (isSeen(argument) != (command == "expect")) {
+            return command == "expect" ? "not on screen" : "still on screen";
+        }
+        return std::nullopt;
     }
     if (command == "dump") {
         dump();
@@ -168,9 +175,10 @@ std::optional<std::string> ScriptRunner::perform(std::string_view command, std::
 }
 
 void ScriptRunner::wait(double ms) {
+    const bool virtualTime = dynamic_cast<const engine::VirtualClock*>(&runtime_.clock()) != nullptr;
     for (double left = ms; left > 0; left -= kWaitStepMs) {
         const double step = std::min(left, kWaitStepMs);
-        if (http_.busy()) {
+        if (virtualTime && http_.busy()) {
             std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(step));
         }
         driver_.advance(step);
@@ -186,11 +194,7 @@ std::optional<std::string> ScriptRunner::shot(const std::string& name) {
     if (!isSafeShotName(name)) {
         return "a shot name is letters, digits, '-', '_' and '.'";
     }
-    QImage frame = renderer_.renderImage(runtime_.display(), settings_.pixels);
-    {
-        QPainter painter(&frame);
-        paintNativeStandIns(painter, runtime_, settings_.pixels);
-    }
+    const QImage frame = settings_.frame();
     const std::filesystem::path file = *settings_.shots / (name + ".png");
     if (!frame.save(QString::fromStdString(file.string()), "PNG")) {
         return "cannot write " + file.string();
@@ -199,29 +203,21 @@ std::optional<std::string> ScriptRunner::shot(const std::string& name) {
     return std::nullopt;
 }
 
-std::optional<std::string> ScriptRunner::expect(std::string_view text) const {
-    if (text.empty()) {
-        return "expects a text";
-    }
-    for (const std::string& shown : readableTexts()) {
-        if (shown.find(text) != std::string::npos) {
-            return std::nullopt;
-        }
-    }
-    return "not on screen";
+bool ScriptRunner::isSeen(std::string_view text) const {
+    const auto texts = readableTexts();
+    return std::any_of(texts.begin(), texts.end(),
+                       [text](const std::string& shown) { return shown.find(text) != std::string::npos; });
 }
 
 void ScriptRunner::dump() const {
     runtime_.print("dump: scene " + driver_.currentScene().value_or("(none)"));
-    for (const std::string& shown : driver_.visibleTexts()) {
+    for (const std::string& shown : driver_.seenTexts()) {
         if (!shown.empty()) {
             runtime_.print("dump: text " + oneLine(shown));
         }
     }
-    for (const engine::TextInput& input : driver_.textInputs()) {
-        if (input.isShown()) {
-            runtime_.print("dump: input " + oneLine(input.text()) + (input.hasFocus() ? " (keyboard)" : ""));
-        }
+    for (const engine::TextInput& input : driver_.seenInputs()) {
+        runtime_.print("dump: input " + oneLine(input.text()) + (input.hasFocus() ? " (keyboard)" : ""));
     }
     for (const engine::OpenAlert& alert : driver_.alerts()) {
         runtime_.print("dump: alert " + alertLine(alert));
@@ -241,8 +237,7 @@ std::optional<std::string> ScriptRunner::answerAlert(std::string_view button) {
     }
     // A number that is no button's label picks the newest alert's button by position.
     if (const auto index = numbers(button, 1); index && (*index)[0] >= 1) {
-        if (runtime_.alerts().press(open.back().id, int((*index)[0]))) {
-            driver_.runUntilIdle();
+        if (driver_.pressAlertButton(open.back().id, int((*index)[0]))) {
             return std::nullopt;
         }
     }
@@ -258,11 +253,9 @@ void ScriptRunner::announceAlerts() {
 }
 
 std::vector<std::string> ScriptRunner::readableTexts() const {
-    std::vector<std::string> texts = driver_.visibleTexts();
-    for (const engine::TextInput& input : driver_.textInputs()) {
-        if (input.isShown()) {
-            texts.push_back(input.text());
-        }
+    std::vector<std::string> texts = driver_.seenTexts();
+    for (const engine::TextInput& input : driver_.seenInputs()) {
+        texts.push_back(input.text());
     }
     for (const engine::OpenAlert& alert : driver_.alerts()) {
         texts.push_back(alert.title);

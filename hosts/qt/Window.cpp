@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QShowEvent>
 
 namespace qthost {
 
@@ -12,6 +13,14 @@ Window::Window(engine::Runtime& runtime, QtHost& host, Renderer& renderer)
     resize(host.pixelWidth(), host.pixelHeight());
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    onLeave_ = [] { QApplication::quit(); };
+}
+
+void Window::showEvent(QShowEvent* event) {
+    if (!event->spontaneous()) {
+        activateWindow();
+        setFocus(Qt::ActiveWindowFocusReason);
+    }
 }
 
 void Window::paintEvent(QPaintEvent*) {
@@ -84,7 +93,7 @@ void Window::keyReleaseEvent(QKeyEvent* event) {
     }
     // A back key nobody takes leaves the app, as on the phone.
     if (!runtime_.appEvents().dispatchKey({"back", "up"})) {
-        QApplication::quit();
+        onLeave_();
         return;
     }
     onInput_();

@@ -10,15 +10,19 @@
 namespace qthost {
 
 // The phone-sized desktop window: draws the display tree, turns the mouse into touches and,
-// while the platform is "Android", the Escape key into the back key.
+// while the platform is "Android", the Escape key into the back key. It takes the keyboard
+// when it opens, so the back key works at once, also where no window manager gives focus.
 class Window : public QWidget {
   public:
     Window(engine::Runtime& runtime, QtHost& host, Renderer& renderer);
 
     // Called after input was queued, so the loop runs and the window redraws.
     void setOnInput(std::function<void()> onInput) { onInput_ = std::move(onInput); }
+    // What a back key nobody takes does; by default the app quits, as on the phone.
+    void setOnLeave(std::function<void()> onLeave) { onLeave_ = std::move(onLeave); }
 
   protected:
+    void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -35,6 +39,7 @@ class Window : public QWidget {
     QtHost& host_;
     Renderer& renderer_;
     std::function<void()> onInput_ = [] {};
+    std::function<void()> onLeave_;
     bool touching_ = false;
     int touchId_ = 0;
 };

@@ -14,6 +14,7 @@
 #include "engine/http/HttpOnLoop.h"
 #include "engine/time/Clock.h"
 #include "hosts/qt/FrameDriver.h"
+#include "hosts/qt/NativeStandIns.h"
 #include "hosts/qt/NativeWidgets.h"
 #include "hosts/qt/Options.h"
 #include "hosts/qt/QtHost.h"
@@ -21,15 +22,20 @@
 #include "hosts/qt/ScriptRunner.h"
 #include "hosts/qt/Showcase.h"
 #include "hosts/qt/Window.h"
+#include "hosts/qt/WindowInput.h"
+#include "hosts/test/NativeSim.h"
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QPainter>
 #include <QStandardPaths>
+#include <QtTest/qtestsystem.h>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -102,12 +108,34 @@ void configure(Program& program, const qthost::Options& options) {
     program.config.content.framesPerSecond = options.framesPerSecond;
 }
 
+std::optional<std::ifstream> openScript(const qthost::Options& options) {
+    std::ifstream script;
+    if (options.script) {
+        script.open(*options.script);
+        if (!script) {
+            std::cerr << "veltrano: cannot read the script " << *options.script << "\n";
+            return std::nullopt;
+        }
+    }
+    if (options.shots) {
+        std::error_code error;
+        std::filesystem::create_directories(*options.shots, error);
+    }
+    return script;
+}
+
+int play(qthost::ScriptRunner& runner, std::ifstream& script, const qthost::Options& options) {
+    return runner.run(script, options.script ? options.script->string() : "(no script)",
+                      [](const std::string& problem) { std::cerr << "veltrano: " << problem << "\n"; });
+}
+
 int runWindow(int argc, char** argv, const qthost::Options& options) {
     qthost::prepareNativeWidgets();
     QApplication application(argc, argv);
     QCoreApplication::setApplicationName("veltrano");
     const auto documents = documentsFolder(options);
-    if (!documents) {
+    auto script = openScript(options);
+    if (!documents || !script) {
         return 1;
     }
     engine::RealClock clock;
@@ -126,9 +154,26 @@ int runWindow(int argc, char** argv, const qthost::Options& options) {
     controls = std::make_unique<qthost::NativeWidgets>(program.runtime, window, program.resources,
                                                        [&driver] { driver.wake(); });
     window.setOnInput([&driver] { driver.wake(); });
+    // A script plays in the window as a user would: real mouse and keys, real time.
+    std::optional<qthost::ScriptRunner> runner;
+    if (options.script) {
+        qthost::ScriptRunner::Settings settings;
+        settings.shots = options.shots;
+        settings.frame = [&window] { return window.grab().toImage(); };
+        settings.input = std::make_shared<qthost::WindowInput>(program.runtime, window, *controls, driver);
+        runner.emplace(program.runtime, program.http, std::move(settings));
+    }
     startApp(program.context, options.showcase);
     window.show();
-    const int status = application.exec();
+    int status = 0;
+    if (!runner) {
+        status = application.exec();
+    } else if (!QTest::qWaitForWindowExposed(&window)) {
+        std::cerr << "veltrano: the window did not appear\n";
+        status = 1;
+    } else {
+        status = play(*runner, *script, options);
+    }
     program.runtime.appEvents().dispatchSystem({"applicationExit"});
     program.runtime.loop().runUntilIdle();
     return status;
@@ -139,33 +184,31 @@ int runHeadless(int argc, char** argv, const qthost::Options& options) {
     QGuiApplication application(argc, argv);
     QCoreApplication::setApplicationName("veltrano");
     const auto documents = documentsFolder(options);
-    if (!documents) {
+    auto script = openScript(options);
+    if (!documents || !script) {
         return 1;
-    }
-    if (options.shots) {
-        std::error_code error;
-        std::filesystem::create_directories(*options.shots, error);
-    }
-    std::ifstream script;
-    if (options.script) {
-        script.open(*options.script);
-        if (!script) {
-            std::cerr << "veltrano: cannot read the script " << *options.script << "\n";
-            return 1;
-        }
     }
     engine::VirtualClock clock;
     Program program(options, *documents, clock);
     configure(program, options);
 
+    // Web views, clipboard and sounds answer as in tests; alerts and text input are the
+    // engine's own models, which the Driver works.
+    testhost::NativeSim native(program.runtime);
     qthost::ScriptRunner::Settings settings;
     settings.shots = options.shots;
-    settings.pixels = QSize(options.width, options.height);
-    qthost::ScriptRunner runner(program.runtime, program.http, program.renderer, settings);
+    const QSize pixels(options.width, options.height);
+    settings.frame = [&program, pixels] {
+        QImage frame = program.renderer.renderImage(program.runtime.display(), pixels);
+        {
+            QPainter painter(&frame);
+            qthost::paintNativeStandIns(painter, program.runtime, pixels);
+        }
+        return frame;
+    };
+    qthost::ScriptRunner runner(program.runtime, program.http, std::move(settings));
     startApp(program.context, options.showcase);
-    const int status =
-        runner.run(script, options.script ? options.script->string() : "(no script)",
-                   [](const std::string& problem) { std::cerr << "veltrano: " << problem << "\n"; });
+    const int status = play(runner, *script, options);
     program.runtime.appEvents().dispatchSystem({"applicationExit"});
     program.runtime.loop().runUntilIdle();
     return status;

@@ -1,6 +1,7 @@
 #include "hosts/test/Driver.h"
 
 #include "engine/display/Node.h"
+#include "hosts/test/EngineInput.h"
 
 #include <algorithm>
 #include <cmath>
@@ -28,7 +29,33 @@ bool insideAncestorMasks(const DisplayObject& object, engine::Point content) {
     return true;
 }
 
+std::string_view trimmed(std::string_view text) {
+    const auto first = text.find_first_not_of(" \t\n");
+    if (first == std::string_view::npos) {
+        return {};
+    }
+    return text.substr(first, text.find_last_not_of(" \t\n") - first + 1);
+}
+
+bool isOnScreen(const engine::Bounds& box) {
+    return !box.empty && box.xMax > 0 && box.xMin < engine::kContentWidth && box.yMax > 0 &&
+           box.yMin < engine::kContentHeight;
+}
+
+// The last drawn (topmost) of the objects that has the flag set.
+std::optional<FoundObject> topmostOf(const std::vector<FoundObject>& all, bool FoundObject::*flag) {
+    for (auto it = all.rbegin(); it != all.rend(); ++it) {
+        if ((*it).*flag) {
+            return *it;
+        }
+    }
+    return std::nullopt;
+}
+
 } // namespace
+
+Driver::Driver(engine::Runtime& runtime, std::shared_ptr<InputPath> input)
+    : runtime_(runtime), input_(input ? std::move(input) : std::make_shared<EngineInput>(runtime)) {}
 
 FoundObject Driver::describe(const DisplayObject& object) const {
     FoundObject found;
@@ -48,6 +75,7 @@ FoundObject Driver::describe(const DisplayObject& object) const {
     }
     found.alpha = alpha;
     found.visible = visible && alpha > 0 && insideAncestorMasks(object, {found.x, found.y});
+    found.seen = found.visible && alpha >= kSeenAlpha && isOnScreen(box);
     return found;
 }
 
@@ -75,32 +103,40 @@ std::vector<FoundObject> Driver::findId(std::string_view id) const {
 }
 
 std::optional<FoundObject> Driver::topmostVisibleText(std::string_view text) const {
-    auto all = findText(text);
-    for (auto it = all.rbegin(); it != all.rend(); ++it) {
-        if (it->visible) {
-            return *it;
-        }
-    }
-    return std::nullopt;
+    return topmostOf(findText(text), &FoundObject::visible);
 }
 
-std::vector<std::string> Driver::visibleTexts() const {
+std::optional<FoundObject> Driver::topmostSeenText(std::string_view text) const {
+    return topmostOf(collect([text](const DisplayObject& o) {
+                         return o.kind() == engine::Kind::text && trimmed(o.state().text) == text;
+                     }),
+                     &FoundObject::seen);
+}
+
+std::vector<std::string> Driver::textsWhere(bool FoundObject::*flag) const {
     std::vector<std::string> texts;
     for (const FoundObject& found :
          collect([](const DisplayObject& o) { return o.kind() == engine::Kind::text; })) {
-        if (found.visible) {
+        if (found.*flag) {
             texts.push_back(found.text);
         }
     }
     return texts;
 }
 
+std::vector<std::string> Driver::visibleTexts() const {
+    return textsWhere(&FoundObject::visible);
+}
+
+std::vector<std::string> Driver::seenTexts() const {
+    return textsWhere(&FoundObject::seen);
+}
+
 void Driver::tapAt(double x, double y) {
     const int id = nextTouchId_++;
-    auto& touch = runtime_.touch();
-    touch.post(TouchPhase::began, x, y, id);
+    input_->touch(TouchPhase::began, x, y, id);
     runUntilIdle();
-    touch.post(TouchPhase::ended, x, y, id);
+    input_->touch(TouchPhase::ended, x, y, id);
     runUntilIdle();
 }
 
@@ -124,10 +160,9 @@ bool Driver::tap(const DisplayObject& object) {
 
 void Driver::pressAndHold(double x, double y, double ms) {
     const int id = nextTouchId_++;
-    auto& touch = runtime_.touch();
-    touch.post(TouchPhase::began, x, y, id);
+    input_->touch(TouchPhase::began, x, y, id);
     advance(ms);
-    touch.post(TouchPhase::ended, x, y, id);
+    input_->touch(TouchPhase::ended, x, y, id);
     runUntilIdle();
 }
 
@@ -143,26 +178,20 @@ bool Driver::pressAndHold(std::string_view text, double ms) {
 void Driver::drag(double x1, double y1, double x2, double y2, double ms, int steps) {
     steps = std::max(1, steps);
     const int id = nextTouchId_++;
-    auto& touch = runtime_.touch();
-    touch.post(TouchPhase::began, x1, y1, id);
+    input_->touch(TouchPhase::began, x1, y1, id);
     runUntilIdle();
     for (int step = 1; step <= steps; ++step) {
         advance(ms / steps);
         const double t = static_cast<double>(step) / steps;
-        touch.post(TouchPhase::moved, x1 + (x2 - x1) * t, y1 + (y2 - y1) * t, id);
+        input_->touch(TouchPhase::moved, x1 + (x2 - x1) * t, y1 + (y2 - y1) * t, id);
         runUntilIdle();
     }
-    touch.post(TouchPhase::ended, x2, y2, id);
+    input_->touch(TouchPhase::ended, x2, y2, id);
     runUntilIdle();
 }
 
 bool Driver::pressKey(std::string_view keyName) {
-    auto& events = runtime_.appEvents();
-    events.dispatchKey({std::string(keyName), "down"});
-    runUntilIdle();
-    const bool consumed = events.dispatchKey({std::string(keyName), "up"});
-    runUntilIdle();
-    return consumed;
+    return input_->pressKey(keyName);
 }
 
 } // namespace testhost

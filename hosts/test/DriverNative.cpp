@@ -6,19 +6,6 @@ namespace testhost {
 
 namespace {
 
-// The byte length of the last UTF-8 character of a text (0 for an empty one).
-std::size_t lastCharacterLength(std::string_view text) {
-    std::size_t length = 0;
-    while (length < text.size()) {
-        ++length;
-        const auto byte = static_cast<unsigned char>(text[text.size() - length]);
-        if ((byte & 0xC0) != 0x80) {
-            break;
-        }
-    }
-    return length;
-}
-
 std::size_t characterLength(unsigned char lead) {
     return lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 1;
 }
@@ -33,18 +20,26 @@ std::optional<engine::TextInput> Driver::focusedInput() const {
     return focus;
 }
 
-bool Driver::type(std::string_view text) {
+bool Driver::typeKey(const TypedKey& key) {
     const auto focus = focusedInput();
     if (!focus) {
+        return false;
+    }
+    const bool accepted = input_->typeKey(*focus, key);
+    runUntilIdle();
+    return accepted;
+}
+
+bool Driver::type(std::string_view text) {
+    if (!focusedInput()) {
         return false;
     }
     bool accepted = true;
     for (std::size_t i = 0; i < text.size() && accepted;) {
         const std::size_t length =
             std::min(characterLength(static_cast<unsigned char>(text[i])), text.size() - i);
-        accepted = focus->userEdit(focus->text() + std::string(text.substr(i, length)));
+        accepted = typeKey({TypedKey::Kind::character, std::string(text.substr(i, length))});
         i += length;
-        runUntilIdle();
     }
     return accepted;
 }
@@ -54,11 +49,7 @@ bool Driver::backspace() {
     if (!focus || focus->text().empty()) {
         return false;
     }
-    std::string text = focus->text();
-    text.resize(text.size() - lastCharacterLength(text));
-    const bool accepted = focus->userEdit(std::move(text));
-    runUntilIdle();
-    return accepted;
+    return typeKey({TypedKey::Kind::backspace, {}});
 }
 
 bool Driver::submit() {
@@ -66,13 +57,21 @@ bool Driver::submit() {
     if (!focus || focus->inputKind() != engine::TextInputKind::field) {
         return false;
     }
-    focus->userSubmit();
-    runUntilIdle();
-    return true;
+    return typeKey({TypedKey::Kind::submit, {}});
 }
 
 std::vector<engine::TextInput> Driver::textInputs() const {
     return runtime_.native().textInputs();
+}
+
+std::vector<engine::TextInput> Driver::seenInputs() const {
+    std::vector<engine::TextInput> seen;
+    for (const engine::TextInput& input : textInputs()) {
+        if (input.isShown() && describe(input).seen) {
+            seen.push_back(input);
+        }
+    }
+    return seen;
 }
 
 std::vector<engine::OpenAlert> Driver::alerts() const {
@@ -91,12 +90,16 @@ bool Driver::answerAlert(std::string_view title, std::string_view button) {
         }
         const auto found = std::find(alert->buttons.begin(), alert->buttons.end(), button);
         if (found != alert->buttons.end()) {
-            runtime_.alerts().press(alert->id, static_cast<int>(found - alert->buttons.begin()) + 1);
-            runUntilIdle();
-            return true;
+            return pressAlertButton(alert->id, static_cast<int>(found - alert->buttons.begin()) + 1);
         }
     }
     return false;
+}
+
+bool Driver::pressAlertButton(engine::AlertId alert, int index) {
+    const bool pressed = input_->pressAlertButton(alert, index);
+    runUntilIdle();
+    return pressed;
 }
 
 std::vector<engine::WebView> Driver::webViews() const {

@@ -1,8 +1,13 @@
 #include "engine/time/EventLoop.h"
 
+#include "engine/Runtime.h"
 #include "engine/time/Clock.h"
+#include "hosts/test/TestHost.h"
 
+#include <chrono>
+#include <functional>
 #include <gtest/gtest.h>
+#include <thread>
 
 namespace {
 
@@ -34,6 +39,64 @@ TEST(EventLoop, RunUntilIdleStopsAtATaskThatKeepsPostingItself) {
     EXPECT_GT(runs, 1);
     const auto id = loop.addPoller([] {});
     loop.removePoller(id);
+}
+
+// On the device's clock time moves between every two readings, so a due check that reads the
+// time again can miss its moment for good.
+TEST(EventLoop, OnARealClockTransitionsRunToTheirEndAndTimersKeepFiring) {
+    struct Case {
+        const char* name;
+        std::function<void(engine::EventLoop&)> drive; // a little real time, run as a host runs it
+    };
+    const Case cases[] = {
+        {"a frame every 2 ms",
+         [](engine::EventLoop& loop) {
+             std::this_thread::sleep_for(std::chrono::milliseconds(2));
+             loop.runUntilIdle();
+         }},
+        {"turns one by one", [](engine::EventLoop& loop) { loop.runTurn(); }},
+        {"advance", [](engine::EventLoop& loop) { loop.advance(20); }},
+    };
+    for (const Case& c : cases) {
+        testhost::TestHost host;
+        engine::RealClock clock;
+        engine::Console console([](std::string_view) {});
+        engine::Runtime runtime(host, clock, console);
+        auto rect = runtime.display().newRect({}, 0, 0, 10, 10);
+
+        int fadeEnds = 0;
+        int slideEnds = 0;
+        int ticks = 0;
+        engine::TransitionOptions slide;
+        slide.time = 100;
+        slide.onComplete = [&] { ++slideEnds; };
+        engine::TransitionOptions fade;
+        fade.time = 300;
+        fade.onComplete = [&] {
+            ++fadeEnds;
+            runtime.transitions().to(rect, {{"x", 100}}, slide);
+        };
+        runtime.transitions().to(rect, {{"alpha", 0}}, fade);
+        engine::TimerOptions forever;
+        forever.iterations = engine::kForever;
+        runtime.timers().performWithDelay(
+            50, [&](const engine::TimerEvent&) { ++ticks; }, forever);
+
+        const double started = clock.millisSinceLaunch();
+        const auto elapsed = [&] { return clock.millisSinceLaunch() - started; };
+        while (slideEnds == 0 && elapsed() < 5000) {
+            c.drive(runtime.loop());
+        }
+        const double lasted = elapsed();
+        EXPECT_DOUBLE_EQ(rect.alpha(), 0) << c.name;
+        EXPECT_DOUBLE_EQ(rect.x(), 100) << c.name;
+        EXPECT_EQ(fadeEnds, 1) << c.name;
+        EXPECT_EQ(slideEnds, 1) << c.name;
+        EXPECT_GE(lasted, 400) << c.name;
+        // A repeating timer catches up on every period that passed.
+        EXPECT_GE(ticks, int(lasted / 50) - 1) << c.name;
+        EXPECT_GE(ticks, 7) << c.name;
+    }
 }
 
 TEST(Clock, VirtualCalendarFollowsTheAdvancedTime) {

@@ -17,9 +17,11 @@ struct ProgramResult {
     std::string output; // stdout and stderr
 };
 
-// Runs the program with the arguments (already quoted for the shell).
-inline ProgramResult runVeltrano(const std::string& arguments) {
-    const std::string command = "'" + veltranoProgram().string() + "' " + arguments + " 2>&1";
+// Runs the program with the arguments (already quoted for the shell), in the environment
+// given as NAME=VALUE words.
+inline ProgramResult runVeltrano(const std::string& arguments, const std::string& environment = "") {
+    const std::string command = (environment.empty() ? "" : "env " + environment + " ") + "'" +
+                                veltranoProgram().string() + "' " + arguments + " 2>&1";
     ProgramResult result;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) {
