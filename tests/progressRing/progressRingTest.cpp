@@ -357,11 +357,13 @@ TEST_F(Ring, ItsTimersDieWithItsGroup) {
     group.removeSelf();
     advance(1000);
     EXPECT_FALSE(done);
-    EXPECT_FALSE(rig.engine.runtime.timers().nextDue()) << "nothing left running";
+    EXPECT_FALSE(rig.engine.runtime.timers().nextDue(rig.engine.clock.millisSinceLaunch()))
+        << "nothing left running";
     ring.progress(0);
     ring.resume();
     advance(1000);
-    EXPECT_FALSE(rig.engine.runtime.timers().nextDue()) << "a removed ring starts nothing";
+    EXPECT_FALSE(rig.engine.runtime.timers().nextDue(rig.engine.clock.millisSinceLaunch()))
+        << "a removed ring starts nothing";
 }
 
 TEST_F(Ring, TheFirstRingReseedsTheRandomNumbers) {
