@@ -8,6 +8,7 @@
 #include "app/scenes/level1.h"
 #include "app/scenes/quiz.h"
 #include "app/scenes/statistics.h"
+#include "app/selectDic/view/selectDic.h"
 
 namespace app {
 
@@ -20,6 +21,7 @@ void registerScenes(AppContext& context) {
     scenes.define("gameover", [&context] { return makeGameover(context); });
     scenes.define("statistics", [&context] { return makeStatistics(context); });
     scenes.define("rangeSelect", [&context] { return makeRangeSelect(context); });
+    scenes.define("selectDic", [&context] { return makeSelectDic(context); });
     scenes.define("setting",
                   [&context] { return std::make_unique<PlaceholderScene>(context, "setting", "level0"); });
 }
