@@ -1,5 +1,6 @@
 #include "app/scenes/registerScenes.h"
 
+#include "app/level/view/level.h"
 #include "app/rangeSelect/view/rangeSelect.h"
 #include "app/scenes/PlaceholderScene.h"
 #include "app/scenes/covermenu.h"
@@ -8,6 +9,7 @@
 #include "app/scenes/level1.h"
 #include "app/scenes/quiz.h"
 #include "app/scenes/statistics.h"
+#include "app/standIns/view/standIns.h"
 
 namespace app {
 
@@ -20,6 +22,11 @@ void registerScenes(AppContext& context) {
     scenes.define("gameover", [&context] { return makeGameover(context); });
     scenes.define("statistics", [&context] { return makeStatistics(context); });
     scenes.define("rangeSelect", [&context] { return makeRangeSelect(context); });
+    scenes.define("level", [&context] { return makeLevel(context); });
+    // The word scenes of a vocabulary edition, which this edition does not have.
+    for (const char* name :
+         {"words", "words1", "pastExam0", "dic", "dicOnline", "gameplay", "gameplay1", "gameplayMemory"})
+        scenes.define(name, [&context, name] { return makeStandIn(context, name); });
     scenes.define("setting",
                   [&context] { return std::make_unique<PlaceholderScene>(context, "setting", "level0"); });
 }
