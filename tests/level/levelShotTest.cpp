@@ -10,10 +10,7 @@ namespace {
 // pictures.
 TEST(LevelShot, UnitGridWithMarksAndDeleteMode) {
     QtAppStage stage;
-    stage.state.topBgY = 33;
-    stage.state.rgb1 = 89 / 255.0;
-    stage.state.rgb2 = 157 / 255.0;
-    stage.state.rgb3 = 222 / 255.0;
+    stage.useTitleBarInStartColour();
     stage.state.levelSelect = 1;
     stage.state.level0topic[1] = "高中英文單字";
     stage.state.allWordsNew[1] = level::lettered(35 * 13 + 12);

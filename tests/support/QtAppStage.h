@@ -2,11 +2,13 @@
 
 #include "app/AppContext.h"
 #include "engine/http/ScriptedHttpClient.h"
+#include "hosts/qt/NativeStandIns.h"
 #include "hosts/test/Driver.h"
 #include "qt/QtStage.h"
 #include "support/TempFolder.h"
 
 #include <QImage>
+#include <QPainter>
 #include <filesystem>
 #include <string>
 
@@ -28,10 +30,22 @@ struct QtAppStage {
     testhost::Driver driver{stage.runtime};
 
     engine::Display& display() { return stage.runtime.display(); }
+    // A title bar 33 high in the edition's start colour, as a first start-up leaves it.
+    void useTitleBarInStartColour() {
+        state.topBgY = 33;
+        state.rgb1 = 89 / 255.0;
+        state.rgb2 = 157 / 255.0;
+        state.rgb3 = 222 / 255.0;
+    }
 
-    // Draws the screen and writes it as docs/shots/NAME.png; returns the frame.
+    // Draws the screen, with the native controls as the offscreen program shows them, and writes it
+    // as docs/shots/NAME.png; returns the frame.
     QImage shot(const std::string& name) {
-        const QImage frame = stage.draw();
+        QImage frame = stage.draw();
+        {
+            QPainter painter(&frame);
+            qthost::paintNativeStandIns(painter, stage.runtime, frame.size());
+        }
         const std::filesystem::path folder = std::filesystem::path(VELTRANO_SOURCE_DIR) / "docs/shots";
         std::filesystem::create_directories(folder);
         EXPECT_TRUE(frame.save(QString::fromStdString((folder / (name + ".png")).string()))) << name;
