@@ -1,6 +1,7 @@
 #include "app/scenes/registerScenes.h"
 
 #include "app/level/view/level.h"
+#include "app/quiz0/view/quiz0.h"
 #include "app/rangeSelect/view/rangeSelect.h"
 #include "app/scenes/PlaceholderScene.h"
 #include "app/scenes/covermenu.h"
@@ -23,6 +24,7 @@ void registerScenes(AppContext& context) {
     scenes.define("statistics", [&context] { return makeStatistics(context); });
     scenes.define("rangeSelect", [&context] { return makeRangeSelect(context); });
     scenes.define("level", [&context] { return makeLevel(context); });
+    scenes.define("quiz0", [&context] { return makeQuiz0(context); });
     // The word scenes of a vocabulary edition, which this edition does not have.
     for (const char* name :
          {"words", "words1", "pastExam0", "dic", "dicOnline", "gameplay", "gameplay1", "gameplayMemory"})
