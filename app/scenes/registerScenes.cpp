@@ -1,6 +1,7 @@
 #include "app/scenes/registerScenes.h"
 
 #include "app/level/view/level.h"
+#include "app/more/view/more.h"
 #include "app/quiz0/view/quiz0.h"
 #include "app/rangeSelect/view/rangeSelect.h"
 #include "app/scenes/PlaceholderScene.h"
@@ -25,6 +26,7 @@ void registerScenes(AppContext& context) {
     scenes.define("rangeSelect", [&context] { return makeRangeSelect(context); });
     scenes.define("level", [&context] { return makeLevel(context); });
     scenes.define("quiz0", [&context] { return makeQuiz0(context); });
+    scenes.define("more", [&context] { return makeMore(context); });
     // The word scenes of a vocabulary edition, which this edition does not have.
     for (const char* name :
          {"words", "words1", "pastExam0", "dic", "dicOnline", "gameplay", "gameplay1", "gameplayMemory"})
