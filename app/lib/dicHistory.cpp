@@ -12,7 +12,7 @@ std::vector<std::string> loadHistory(const engine::TableStore& tables) {
     if (!stored || !stored->is_array())
         return history;
     for (const engine::Json& entry : *stored) {
-        if (entry.is_string())
+        if (entry.is_string() && history.size() < kMaxHistory)
             history.push_back(entry.get<std::string>());
     }
     return history;

@@ -10,7 +10,8 @@ namespace app::dic {
 
 inline constexpr std::size_t kMaxHistory = 20;
 
-// The stored headwords; a missing or damaged file, and entries that are no text, give nothing.
+// The stored headwords, the newest 20 at most; a missing or damaged file, and entries that are no
+// text, give nothing.
 std::vector<std::string> loadHistory(const engine::TableStore& tables);
 // Writes the history whole; a damaged file is kept aside first.
 bool saveHistory(const engine::TableStore& tables, const std::vector<std::string>& history);

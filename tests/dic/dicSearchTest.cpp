@@ -203,6 +203,13 @@ TEST(DicHistory, StoredAsAnArrayOfHeadwords) {
     EXPECT_TRUE(app::dic::loadHistory(tables).empty());
     documents.write("saveResults.json", R"(["able", 3, null, "about"])");
     EXPECT_EQ(app::dic::loadHistory(tables), (std::vector<std::string>{"able", "about"}));
+    std::string longHistory = "[";
+    for (int i = 1; i <= 25; ++i)
+        longHistory += std::string(i == 1 ? "" : ",") + "\"w" + std::to_string(i) + "\"";
+    documents.write("saveResults.json", longHistory + "]");
+    const std::vector<std::string> newest = app::dic::loadHistory(tables);
+    ASSERT_EQ(newest.size(), 20u) << "a longer file lists its newest 20";
+    EXPECT_EQ(newest.back(), "w20");
     documents.write("saveResults.json", R"({"able": 1})");
     EXPECT_TRUE(app::dic::loadHistory(tables).empty());
     ASSERT_TRUE(app::dic::saveHistory(tables, {"don't", "able"}));
