@@ -6,7 +6,6 @@
 
 namespace {
 
-
 // The launcher over book 1 of 100 words, whose range `words` left in `showWords`.
 struct QuizLauncher : ::testing::Test {
     AppRig rig{AppRig::Pictures::app};
