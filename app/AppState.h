@@ -2,13 +2,16 @@
 
 #include "app/config/EditionRecord.h"
 #include "app/records/BankEntry.h"
+#include "app/records/DicWordRecord.h"
 #include "app/records/PaperEntry.h"
 #include "app/records/QuestionRecord.h"
+#include "app/records/WordRecord.h"
 #include "engine/TableStore.h"
 #include "engine/display/DisplayObject.h"
 #include "engine/native/WebView.h"
 #include "engine/widgets/PickerWheel.h"
 
+#include <map>
 #include <optional>
 #include <string>
 #include <variant>
@@ -64,6 +67,27 @@ struct AppState {
     int addStar = 0;             // net change of familiarity stars in this run
     QuestionList wrongQuizArray; // the questions answered wrong, in answer order
     engine::Group formGroup;     // the quiz's one overlay (picture viewer, report, search); empty when none
+
+    // The vocabulary screens and what they hand to the word scenes. The word books come from a
+    // vocabulary edition's data; `select1` holds the unit number as text there.
+    int levelSelect = 0;                    // the current word book's index
+    WordBooks allWordsNew;                  // every book's words, by book index
+    std::map<int, std::string> level0topic; // every book's title, by book index
+    std::optional<engine::Json> newWords;   // settings.json as the unit grid read it last
+    std::string page05Mode;                 // what `words` shows: "normal", "custom" or "save"
+    int selectType = 0;                     // the word bank `pastExam0` shows, 1 to 3
+    WordList showWords;                     // the words of the current range
+    std::optional<WordList> lastShowWords;  // the range at the last quiz start, nil before one
+    int quizMode = 0;                       // the vocabulary quiz's mode, 1 to 4
+    bool dicMode = false;                   // false once the quiz launcher loads
+    std::vector<WordBookEntry> allWords;    // the books the word search walks, in order
+    engine::Group dicGroup;                 // the open word search, empty when none
+    // The word search's hand-over to `words1`.
+    std::string book_path;      // the tapped word's book folder
+    int selectUnitDic = 0;      // its unit
+    int selectWord = 0;         // its place in the unit
+    DicWordList wordsDic;       // the words of that unit, in file order
+    std::string textFieldText1; // the search text at the tap
 
     // Layout and theme.
     double topBgY0 = 0;       // top inset: safe-area top or status-bar height

@@ -1,5 +1,8 @@
 #include "app/scenes/registerScenes.h"
 
+#include "app/level/view/level.h"
+#include "app/more/view/more.h"
+#include "app/quiz0/view/quiz0.h"
 #include "app/rangeSelect/view/rangeSelect.h"
 #include "app/scenes/PlaceholderScene.h"
 #include "app/scenes/covermenu.h"
@@ -9,6 +12,7 @@
 #include "app/scenes/quiz.h"
 #include "app/scenes/statistics.h"
 #include "app/selectDic/view/selectDic.h"
+#include "app/standIns/view/standIns.h"
 
 namespace app {
 
@@ -22,6 +26,13 @@ void registerScenes(AppContext& context) {
     scenes.define("statistics", [&context] { return makeStatistics(context); });
     scenes.define("rangeSelect", [&context] { return makeRangeSelect(context); });
     scenes.define("selectDic", [&context] { return makeSelectDic(context); });
+    scenes.define("level", [&context] { return makeLevel(context); });
+    scenes.define("quiz0", [&context] { return makeQuiz0(context); });
+    scenes.define("more", [&context] { return makeMore(context); });
+    // The word scenes of a vocabulary edition, which this edition does not have.
+    for (const char* name :
+         {"words", "words1", "pastExam0", "dic", "dicOnline", "gameplay", "gameplay1", "gameplayMemory"})
+        scenes.define(name, [&context, name] { return makeStandIn(context, name); });
     scenes.define("setting",
                   [&context] { return std::make_unique<PlaceholderScene>(context, "setting", "level0"); });
 }
