@@ -7,6 +7,7 @@
 #include "engine/TableStore.h"
 #include "engine/display/DisplayObject.h"
 #include "engine/native/WebView.h"
+#include "engine/widgets/PickerWheel.h"
 
 #include <optional>
 #include <string>
@@ -43,6 +44,7 @@ struct AppState {
     int nowNum222 = 0;                          // the same, for the desktop exit save
     std::optional<engine::Json> LLLLL;          // desktop resume record, nil when none
     std::optional<std::string> addQuestionPath; // user bank being edited, nil for a new bank
+    int UI_settingSelect = 0;                   // what the chooser offers: 1 theme colour, 2 star icon
 
     // Banks, papers and the quiz.
     BankList bookList;                               // the chosen subject's banks on the home scene
@@ -91,6 +93,7 @@ struct AppState {
     engine::Group notebookGroup;          // the open note editor above every scene, empty when none
     engine::Group webGroup;               // the open in-app web view above every scene, empty when none
     engine::WebView webView;              // the page view inside webGroup, empty when none
+    engine::PickerWheel pickerWheel;      // the open picker wheel above every scene, empty when none
 };
 
 } // namespace app

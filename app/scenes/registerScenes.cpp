@@ -7,6 +7,7 @@
 #include "app/scenes/level1.h"
 #include "app/scenes/quiz.h"
 #include "app/scenes/statistics.h"
+#include "app/setting/view/setting.h"
 
 namespace app {
 
@@ -18,8 +19,17 @@ void registerScenes(AppContext& context) {
     scenes.define("quiz", [&context] { return makeQuiz(context); });
     scenes.define("gameover", [&context] { return makeGameover(context); });
     scenes.define("statistics", [&context] { return makeStatistics(context); });
-    scenes.define("setting",
-                  [&context] { return std::make_unique<PlaceholderScene>(context, "setting", "level0"); });
+    scenes.define("setting", [&context] { return makeSetting(context); });
+    scenes.define("UI_setting1", [&context] {
+        return std::make_unique<PlaceholderScene>(context, "UI_setting1", "setting");
+    });
+    scenes.define("achievement", [&context] {
+        return std::make_unique<PlaceholderScene>(context, "achievement", "setting");
+    });
+    scenes.define("moreApp",
+                  [&context] { return std::make_unique<PlaceholderScene>(context, "moreApp", "setting"); });
+    scenes.define("forms",
+                  [&context] { return std::make_unique<PlaceholderScene>(context, "forms", "setting"); });
 }
 
 } // namespace app
