@@ -32,6 +32,11 @@ inline constexpr std::string_view kQueryBrowser = "queryBrowser";   // "1" opens
 inline constexpr std::string_view kQuizLabelSize = "quizLabelSize"; // question font size, 0 = 16.5
 inline constexpr std::string_view kLevel0YYYYY = "level0YYYYY";     // home list's content position, 0 the top
 
+// Settings that only other editions show.
+inline constexpr std::string_view kSettingSwitchNum = "settingSwitchNum"; // tab 1..3 ("Halvorin")
+inline constexpr std::string_view kLaws0Text = "laws0Text";               // law search, reset by the settings
+inline constexpr std::string_view kLaws0Y = "laws0Y";                     // law search, reset by the settings
+
 // Table files.
 inline constexpr std::string_view kRgbsFile = "rgbs.json";   // theme colour, [r, g, b] 0..1
 inline constexpr std::string_view kLLLLLFile = "LLLLL.json"; // desktop resume record

@@ -20,16 +20,15 @@ void registerScenes(AppContext& context) {
     scenes.define("gameover", [&context] { return makeGameover(context); });
     scenes.define("statistics", [&context] { return makeStatistics(context); });
     scenes.define("setting", [&context] { return makeSetting(context); });
-    scenes.define("UI_setting1", [&context] {
-        return std::make_unique<PlaceholderScene>(context, "UI_setting1", "setting");
-    });
-    scenes.define("achievement", [&context] {
-        return std::make_unique<PlaceholderScene>(context, "achievement", "setting");
-    });
-    scenes.define("moreApp",
-                  [&context] { return std::make_unique<PlaceholderScene>(context, "moreApp", "setting"); });
-    scenes.define("forms",
-                  [&context] { return std::make_unique<PlaceholderScene>(context, "forms", "setting"); });
+    // Scenes not written yet: their name and a back button.
+    const auto placeholder = [&context](const char* name, const char* backTo) {
+        return [&context, name, backTo] { return std::make_unique<PlaceholderScene>(context, name, backTo); };
+    };
+    scenes.define("UI_setting1", placeholder("UI_setting1", "setting"));
+    scenes.define("achievement", placeholder("achievement", "setting"));
+    scenes.define("moreApp", placeholder("moreApp", "setting"));
+    scenes.define("forms", placeholder("forms", "setting"));
+    scenes.define("data.laws0", placeholder("data.laws0", "setting"));
 }
 
 } // namespace app

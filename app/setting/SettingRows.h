@@ -25,12 +25,16 @@ inline constexpr std::string_view kOptionOrderRow = "隨機選項順序";
 inline constexpr std::string_view kBrowseModeRow = "直接顯示正確答案";
 inline constexpr std::string_view kQuizCountRow = "隨機試題的題數";
 inline constexpr std::string_view kMoreToolsRow = "更多工具";
+// Rows that only other editions show.
+inline constexpr std::string_view kQueryBrowserRow = "查詢問題時開啟新視窗";
+inline constexpr std::string_view kLawsRow = "法規查詢";
 
 // The scenes the settings lead to.
 inline constexpr std::string_view kChooserScene = "UI_setting1";
 inline constexpr std::string_view kAchievementScene = "achievement";
 inline constexpr std::string_view kMoreToolsScene = "moreApp";
 inline constexpr std::string_view kFeedbackScene = "forms";
+inline constexpr std::string_view kLawsScene = "data.laws0";
 
 // What a row is. The rows that lead to another scene differ by the picture at their right end.
 // The year row and the auto-next row are known by a part of their label, which changes with
@@ -52,7 +56,18 @@ std::string yearRowLabel(std::string_view years, std::string_view unit);
 // The auto-next row's label for a mode: "答對時..." for mode 2, "答題後..." otherwise.
 std::string_view autoNextRowLabel(int mode);
 
-// The row labels of the settings list for an edition, in order.
-std::vector<std::string> composeRows(const EditionRecord& edition);
+// The settings' tabs, shown only in the edition "Halvorin": their labels, and the tab chosen
+// (`settingSwitchNum`), 1 to 3; "0" and anything else count as the first.
+inline constexpr std::string_view kTabLabels[] = {"外 觀", "功 能", "更 多"};
+bool hasTabs(const EditionRecord& edition);
+int chosenTab(const engine::KeyStore& keys);
+void chooseTab(const engine::KeyStore& keys, int tab);
+
+// The row labels of the settings list for an edition, in order; in an edition with tabs, the
+// rows of the tab.
+std::vector<std::string> composeRows(const EditionRecord& edition, int tab);
+
+// What the edition "Halvorin" resets at every build of the settings: the law search's keys.
+void resetLawSearch(const engine::KeyStore& keys, const EditionRecord& edition);
 
 } // namespace app::setting

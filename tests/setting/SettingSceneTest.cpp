@@ -1,24 +1,10 @@
+#include "RowLabels.h"
 #include "SettingRig.h"
 #include "app/Theme.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-const std::vector<std::string> kRows = {
-    "主題顏色",
-    "星星圖示",
-    "成就獎勵",
-    "黑底模式",
-    "隨機順序出題",
-    "只顯示 5 年內的題目",
-    "自動將答錯的題目加到愛心",
-    "答題後自動跳到下一題",
-    "隨機選項順序",
-    "直接顯示正確答案",
-    "隨機試題的題數",
-    "更多工具",
-};
 
 TEST(Setting, FirstVisitShowsTheDefaultsAndWritesTheRowsDefaults) {
     SettingRig rig;
@@ -29,7 +15,7 @@ TEST(Setting, FirstVisitShowsTheDefaultsAndWritesTheRowsDefaults) {
 
     EXPECT_TRUE(rig.showsText("設定"));
     std::vector<double> ys;
-    for (const auto& row : kRows)
+    for (const auto& row : kVeltranoRows)
         ys.push_back(rig.driver.findText(row).back().y);
     EXPECT_TRUE(std::is_sorted(ys.begin(), ys.end())) << "the rows stand in the list's order";
 
@@ -209,6 +195,19 @@ TEST(Setting, TheCountWheelStoresItsValueAtTheFirstTouchOutside) {
     rig.driver.tapAt(20, rig.state.topBgY0 + rig.state.topBgY / 2);
     rig.driver.runUntilIdle();
     EXPECT_EQ(rig.driver.currentScene(), "level0");
+}
+
+TEST(Setting, TheTouchThatStoresAWheelDoesNotScrollTheList) {
+    SettingRig rig;
+    rig.openSettings();
+    ASSERT_TRUE(rig.driver.tap("只顯示 5 年內的題目"));
+    rig.driver.runUntilIdle();
+    const double before = rig.driver.findText("主題顏色").back().y;
+    rig.driver.drag(160, 250, 160, 100, 300);
+    rig.driver.advance(3000);
+    EXPECT_FALSE(rig.state.pickerWheel);
+    EXPECT_EQ(rig.keyFile(keys::kSettingSelectRangeNum), "3");
+    EXPECT_DOUBLE_EQ(rig.driver.findText("主題顏色").back().y, before);
 }
 
 TEST(Setting, TheYearWheelOpensAtThreeAndItsValueRelabelsTheRow) {

@@ -39,7 +39,28 @@ constexpr double kDiscRadius = 46;
 constexpr double kDiscScale = 0.22;
 constexpr double kIconSize = 22;
 constexpr double kArrowSize = 16;
-constexpr double kFirstRowOffset = 15; // × s, from the list's top to the first row's middle
+const Color kLightCardColor = Color::grey(0.97);
+const Color kDarkCardColor = Color::bytes(33, 38, 52);
+constexpr double kFirstRowOffset = 15;         // × s, from the list's top to the first row's middle
+constexpr double kFirstRowOffsetUnderTabs = 3; // × s
+constexpr double kTabStripHeight = 50;         // × s
+constexpr double kTabPitch = 103;
+constexpr double kTabWidth = 88;
+constexpr double kTabHeight = 35; // × s
+constexpr double kTabFontSize = 14;
+
+// A control that draws nothing, yet takes touches: only an object's own alpha of 0 refuses them.
+engine::ButtonOptions clearControl(double x, double y, double width, double height) {
+    engine::ButtonOptions options;
+    options.x = x;
+    options.y = y;
+    options.width = width;
+    options.height = height;
+    options.shape = engine::ButtonShape::rect;
+    options.fillColor = Color::grey(1, 0);
+    options.fillColorOver = Color::grey(1, 0);
+    return options;
+}
 
 // What a row's controls change after the row is drawn.
 struct RowDrawing {
@@ -74,6 +95,7 @@ class SettingScene : public engine::Scene {
     void drawModeControl(int position, double y);
     void drawCount(int position, double y);
     void drawCard(double firstY, double lastY) const;
+    void drawTabs(double top);
 
     std::optional<setting::SettingRow> rowAt(int position) const;
     void tapSquareControl(int position);
@@ -123,18 +145,25 @@ void SettingScene::build() {
         [this](const engine::ButtonEvent&) { context_.runtime.scenes().gotoScene(std::string(kHomeScene)); },
         content_);
 
-    const double top = state.topBgY0 + state.topBgY + s();
+    const bool tabs = setting::hasTabs(state.editionRecord);
+    double top = state.topBgY0 + state.topBgY + s();
+    if (tabs) {
+        drawTabs(state.topBgY0 + state.topBgY);
+        top += kTabStripHeight * s();
+    }
     engine::ScrollViewOptions options;
     options.top = top;
     options.width = context_.config.content.width;
     options.height = context_.config.content.height - top;
     list_ = engine::newScrollView(context_.runtime, content_, options);
 
-    rows_ = setting::composeRows(state.editionRecord);
+    setting::resetLawSearch(context_.keys, state.editionRecord);
+    rows_ = setting::composeRows(state.editionRecord, setting::chosenTab(context_.keys));
     drawn_.assign(rows_.size(), {});
     pitch_ = s() > 1 ? 32 * s() : 42 * s();
     labelSize_ = s() > 1 ? 15 * 0.79 : 15 * 0.93;
-    const auto rowY = [this](int position) { return pitch_ * (position - 0.5) + kFirstRowOffset * s(); };
+    const double firstOffset = (tabs ? kFirstRowOffsetUnderTabs : kFirstRowOffset) * s();
+    const auto rowY = [this, firstOffset](int position) { return pitch_ * (position - 0.5) + firstOffset; };
     for (int position = 1; position <= static_cast<int>(rows_.size()); ++position)
         drawRow(position, rowY(position));
     if (!rows_.empty())
@@ -309,14 +338,7 @@ void SettingScene::drawCount(int position, double y) {
     paintLabel(count);
     drawn_[static_cast<std::size_t>(position) - 1].count = count;
 
-    engine::ButtonOptions options;
-    options.x = kControlX;
-    options.y = y;
-    options.width = kCountControlSize;
-    options.height = kCountControlSize * s();
-    options.shape = engine::ButtonShape::rect;
-    // Clear, yet it takes touches: only the object's own alpha of 0 would refuse them.
-    options.fillColor = Color::grey(1, 0);
+    engine::ButtonOptions options = clearControl(kControlX, y, kCountControlSize, kCountControlSize * s());
     options.fillColorOver = themeColor(context_.state, 0.2);
     options.handOverTo = list_;
     options.onRelease = [this, position](const engine::ButtonEvent&) { openCountWheel(position); };
@@ -328,10 +350,45 @@ void SettingScene::drawCard(double firstY, double lastY) const {
     engine::DisplayObject card =
         context_.runtime.display().newRoundedRect(list_.content(), 160, (firstY + lastY) / 2, kCardWidth,
                                                   pitch_ * static_cast<double>(rows_.size()), 10);
-    card.setFillColor(dark() ? Color::bytes(33, 38, 52) : Color::grey(0.97));
+    card.setFillColor(dark() ? kDarkCardColor : kLightCardColor);
     card.setStrokeColor(Color::grey(std::abs(1 - context_.state.mainBgColor), 0.08));
     card.setStrokeWidth(1);
     card.toBack();
+}
+
+// The strip of tabs under the title bar; a tab shows its rows, drawn again in place.
+void SettingScene::drawTabs(double top) {
+    auto& display = context_.runtime.display();
+    const int chosen = setting::chosenTab(context_.keys);
+    const double y = top + kTabStripHeight * s() / 2;
+    for (int tab = 1; tab <= static_cast<int>(std::size(setting::kTabLabels)); ++tab) {
+        const double x = 160 + (tab - 2) * kTabPitch;
+        engine::ButtonOptions options = clearControl(x, y, kTabWidth, kTabHeight * s());
+        options.onRelease = [this, tab](const engine::ButtonEvent&) {
+            setting::chooseTab(context_.keys, tab);
+            build();
+        };
+        engine::newButton(context_.runtime, content_, options);
+
+        const bool isChosen = tab == chosen;
+        engine::DisplayObject pill =
+            display.newRoundedRect(content_, x, y, kTabWidth, kTabHeight * s(), kTabHeight * s() / 2);
+        pill.setFillColor(dark() ? kDarkCardColor : kLightCardColor);
+        if (isChosen) {
+            pill.setStrokeColor(themeColor(context_.state));
+            pill.setStrokeWidth(1.5);
+        }
+        engine::TextOptions text;
+        text.text = std::string(setting::kTabLabels[tab - 1]);
+        text.x = x;
+        text.y = y;
+        text.font = std::string(engine::kSystemFontBold);
+        text.fontSize = kTabFontSize;
+        text.align = engine::TextAlign::center;
+        engine::Text label = display.newText(content_, text);
+        label.setFillColor(Color::grey(std::abs(1 - context_.state.mainBgColor)));
+        label.setAlpha(isChosen ? (dark() ? 1 : 0.57) : (dark() ? 0.5 : 0.285));
+    }
 }
 
 // A control acts on the row its position names in the list as composed, whatever it shows.
