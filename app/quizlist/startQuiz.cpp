@@ -14,8 +14,6 @@
 #include "engine/KeyStore.h"
 
 #include <algorithm>
-#include <cmath>
-#include <limits>
 
 namespace app {
 
