@@ -46,10 +46,6 @@ bool contains(std::string_view text, std::string_view part) {
     return text.find(part) != std::string_view::npos;
 }
 
-bool isEdition(const EditionRecord& edition, Edition which) {
-    return edition.input_appTitle == editionTitle(which);
-}
-
 // The tab a row stands on: the appearance rows on the first, the quiz rows on the second, every
 // other row on the third.
 int tabOf(std::string_view label) {
