@@ -39,6 +39,11 @@ inline constexpr std::string_view kCustomSave = "customSave";     // 1 quizzes b
 inline constexpr std::string_view kCustomMemory = "customMemory"; // 1 quizzes one familiarity colour
 inline constexpr std::string_view kCustomMemoryColor = "customMemoryColor"; // that colour 1..5, 0 = 1
 
+// Settings that only other editions show.
+inline constexpr std::string_view kSettingSwitchNum = "settingSwitchNum"; // tab 1..3 ("Halvorin")
+inline constexpr std::string_view kLaws0Text = "laws0Text";               // law search, reset by the settings
+inline constexpr std::string_view kLaws0Y = "laws0Y";                     // law search, reset by the settings
+
 // Table files.
 inline constexpr std::string_view kRgbsFile = "rgbs.json";   // theme colour, [r, g, b] 0..1
 inline constexpr std::string_view kLLLLLFile = "LLLLL.json"; // desktop resume record

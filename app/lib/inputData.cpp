@@ -2,6 +2,7 @@
 
 #include "app/StoredKeys.h"
 #include "app/lib/yearCount.h"
+#include "app/setting/SettingOptions.h"
 
 #include <algorithm>
 #include <array>
@@ -217,7 +218,7 @@ QuestionList applyYearRange(AppState& state, const engine::KeyStore& keys, Quest
     const double years = repairedYearCount(keys);
     state.dcc = {};
     state.rangeNum = 1;
-    if (keys.readNumber(keys::kSettingSelectRange) != 1)
+    if (!setting::isOn(keys, setting::kYearRange))
         return list;
     for (std::size_t i = 0; i < list.size(); ++i) {
         if (i > 0 && list[i]->Z != list[i - 1]->Z)

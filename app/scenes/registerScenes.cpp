@@ -12,6 +12,7 @@
 #include "app/scenes/quiz.h"
 #include "app/scenes/statistics.h"
 #include "app/selectDic/view/selectDic.h"
+#include "app/setting/view/setting.h"
 #include "app/standIns/view/standIns.h"
 
 namespace app {
@@ -33,8 +34,16 @@ void registerScenes(AppContext& context) {
     for (const char* name :
          {"words", "words1", "pastExam0", "dic", "dicOnline", "gameplay", "gameplay1", "gameplayMemory"})
         scenes.define(name, [&context, name] { return makeStandIn(context, name); });
-    scenes.define("setting",
-                  [&context] { return std::make_unique<PlaceholderScene>(context, "setting", "level0"); });
+    scenes.define("setting", [&context] { return makeSetting(context); });
+    // Scenes not written yet: their name and a back button.
+    const auto placeholder = [&context](const char* name, const char* backTo) {
+        return [&context, name, backTo] { return std::make_unique<PlaceholderScene>(context, name, backTo); };
+    };
+    scenes.define("UI_setting1", placeholder("UI_setting1", "setting"));
+    scenes.define("achievement", placeholder("achievement", "setting"));
+    scenes.define("moreApp", placeholder("moreApp", "setting"));
+    scenes.define("forms", placeholder("forms", "setting"));
+    scenes.define("data.laws0", placeholder("data.laws0", "setting"));
 }
 
 } // namespace app

@@ -78,28 +78,16 @@ void StatisticsScene::build() {
 }
 
 void StatisticsScene::addClearButton() {
-    const AppState& state = context_.state;
-    engine::ButtonOptions options;
-    options.x = 285;
-    options.y = state.topBgY0 + state.topBgY / 2;
-    options.width = 70;
-    options.height = state.topBgY - 1;
-    options.shape = engine::ButtonShape::rect;
-    // Nearly transparent rather than invisible, so that it still takes touches.
-    options.fillColor = themeColor(state, 0.01);
-    options.fillColorOver = engine::Color::grey(0.5, 0.3);
-    options.label = "清除紀錄";
-    options.fontSize = 13;
-    options.labelColor = engine::Color::grey(1);
-    options.labelColorOver = engine::Color::grey(1);
-    options.onRelease = [this](const engine::ButtonEvent&) {
-        roundedAlert(context_, "提示", "是否要清除紀錄 ?", view(), [this] {
-            table_.deleteAllRows();
-            entries_.clear();
-            clearHistory(context_.tables, key());
-        });
-    };
-    engine::newButton(context_.runtime, view(), options);
+    topBarTextBtn(
+        context_, "清除紀錄",
+        [this](const engine::ButtonEvent&) {
+            roundedAlert(context_, "提示", "是否要清除紀錄 ?", view(), [this] {
+                table_.deleteAllRows();
+                entries_.clear();
+                clearHistory(context_.tables, key());
+            });
+        },
+        view());
 }
 
 engine::Text StatisticsScene::addText(const engine::Group& row, const std::string& text, double x, double y,

@@ -8,6 +8,7 @@
 #include "app/quizlist/startQuiz.h"
 #include "app/scenes/quiz.h"
 #include "app/scenes/quiz/QuizScene.h"
+#include "app/setting/SettingOptions.h"
 
 #include <cmath>
 
@@ -89,8 +90,8 @@ bool QuizScene::restoreOrStart() {
     auto& random = context_.runtime.random();
     random.seed(static_cast<std::uint64_t>(context_.runtime.clock().epochSeconds()));
     OptionOrderSettings settings;
-    settings.browseMode = context_.keys.readNumber(keys::kSettingShowAnswer) == 1.0;
-    settings.shuffleOptions = context_.keys.readNumber(keys::kSettingRandomAnswer) == 0.0;
+    settings.browseMode = setting::isOn(context_.keys, setting::kBrowseMode);
+    settings.shuffleOptions = setting::isOn(context_.keys, setting::kOptionOrder);
     optionSequence_ = optionSequences(state.quizArray, settings, random);
     if (settings.browseMode) {
         repliedOptions_ = browseReplies(state.quizArray);
