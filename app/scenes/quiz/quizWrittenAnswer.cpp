@@ -110,7 +110,7 @@ void QuizScene::showModelAnswer() {
         button.fontSize = 11;
         button.labelColor = engine::Color::grey(0.5);
         button.labelColorOver = engine::Color::grey(0.5);
-        button.onRelease = [this, grade](const engine::ButtonEvent&) { selfGrade(grade); };
+        button.onRelease = [this, grade = grade](const engine::ButtonEvent&) { selfGrade(grade); };
         GradeButton shown{grade, newViewButton(content_, button)};
         shown.button.setAlpha(0.5);
         if (!gradable) {
