@@ -106,12 +106,24 @@ struct PendingRecord {
     std::string numberBuffer;
     engine::Json extra;
     std::optional<int> type;
+    std::uint32_t seen = 0; // the bits of the named fields met so far
 
     void clear() {
         fields.clear();
         numberBuffer.clear();
         extra = nullptr;
         type.reset();
+        seen = 0;
+    }
+
+    // A name given twice counts with its last value, as in every other reader of JSON here;
+    // the earlier value goes, whether it was read into its field or kept in `extra`.
+    void forget(const questionFields::Field& field) {
+        std::erase_if(fields, [&](const PendingField& pending) { return pending.field == &field; });
+        if (extra.is_object())
+            extra.erase(std::string(field.name));
+        if (field.integer == &QuestionRecord::Type)
+            type.reset();
     }
 
     std::shared_ptr<QuestionRecord> make() const {
@@ -161,6 +173,9 @@ bool readRecord(od::object& object, PendingRecord& record) {
             return false;
         od::value value = field.value();
         if (const auto* known = questionFields::find(key)) {
+            if (record.seen & known->bit)
+                record.forget(*known);
+            record.seen |= known->bit;
             PendingField pending;
             if (readField(*known, value, pending, record.numberBuffer)) {
                 if (known->integer == &QuestionRecord::Type)
@@ -176,15 +191,24 @@ bool readRecord(od::object& object, PendingRecord& record) {
     return true;
 }
 
-bool hasType(od::object& object, int type) {
-    od::value value;
-    if (object.find_field_unordered("Type").get(value))
-        return false;
+bool isType(od::value& value, int type) {
     std::int64_t number;
     if (!value.get_int64().get(number))
         return number == type;
     std::string_view text{};
     return !value.get_string().get(text) && questionFields::integerOfText(text) == type;
+}
+
+// By the record's last "Type", as readRecord reads it. find_field looks only further on, so the
+// rest of the record is walked once, which the array's iterator would do anyway.
+bool hasType(od::object& object, int type) {
+    od::value value;
+    if (object.find_field_unordered("Type").get(value))
+        return false;
+    bool matches = isType(value, type);
+    while (!object.find_field("Type").get(value))
+        matches = isType(value, type);
+    return matches;
 }
 
 std::optional<QuestionList> decode(od::parser& parser, simdjson::padded_string_view text,

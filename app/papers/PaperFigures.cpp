@@ -2,6 +2,7 @@
 
 #include "app/AppState.h"
 #include "app/StoredKeys.h"
+#include "engine/TableStore.h"
 
 #include <algorithm>
 #include <cmath>
@@ -96,10 +97,12 @@ std::optional<std::string> starCountFileName(const AppState& state) {
 std::optional<engine::Json> saveProgressWriteBack(const std::optional<std::string>& fileText) {
     if (!fileText)
         return engine::Json::object();
-    engine::Json table = engine::Json::parse(*fileText, nullptr, /*allow_exceptions=*/false);
-    if (table.is_null())
+    auto table = engine::TableStore::decodeValue(*fileText);
+    if (!table)
+        return std::nullopt;
+    if (table->is_null())
         return engine::Json::object();
-    if (table.is_object() || (table.is_array() && table.empty()))
+    if (table->is_object() || (table->is_array() && table->empty()))
         return table;
     return std::nullopt;
 }

@@ -1,6 +1,7 @@
 #include "app/StoredKeys.h"
 #include "app/Theme.h"
 #include "app/home/FitText.h"
+#include "app/lib/saveProgress.h"
 #include "app/papers/PaperChoices.h"
 #include "app/scenes/level1Scene.h"
 #include "engine/widgets/Button.h"
@@ -20,7 +21,6 @@ constexpr double kDetailFontSize = 12.3;
 constexpr double kShrinkStep = 0.5;
 constexpr int kShrinkSteps = 10;
 constexpr double kDarkFigureAlpha = 0.82;
-constexpr int kLastStarType = 30;
 
 void shrinkWhileWider(const engine::Text& text, double maxWidth) {
     text.setFontSize(shrinkFontSize(text.fontSize(), kShrinkStep, kShrinkSteps, [&](double size) {
@@ -169,10 +169,7 @@ void Level1Scene::drawStars(const engine::RowRenderEvent& event, const RowCounts
     percent.setFillColor(kGold);
     shrinkWhileWider(percent, 26);
 
-    const int starType =
-        std::clamp(static_cast<int>(context_.keys.readNumber(keys::kStarType).value_or(0)), 0, kLastStarType);
-    const std::string starFile = "images/star" + std::to_string(2 * starType + 1) + ".png";
-    engine::DisplayObject star = display.newImage(event.row, starFile, 16, 16 * s);
+    engine::DisplayObject star = display.newImage(event.row, starIconFile(context_.keys), 16, 16 * s);
     star.setPosition(314 - percent.width() - 13, event.height / 2 - 0.3);
     if (dark) {
         percent.setAlpha(kDarkFigureAlpha);
