@@ -28,21 +28,34 @@ bool rawJson(od::value& value, std::string_view& raw) {
     return true;
 }
 
-// A number as the text a text field keeps it as; false for numbers kept raw.
+// A number as the text a text field keeps it as; false for numbers kept raw. Read by its type
+// rather than through get_number(), which gives 0 for a float of more than 19 digits.
 bool numberText(od::value& value, std::string& text) {
-    od::number number;
-    if (value.get_number().get(number))
+    od::number_type type;
+    if (value.get_number_type().get(type))
         return false;
-    switch (number.get_number_type()) {
-    case od::number_type::signed_integer:
-        text = questionFields::textOfInteger(number.get_int64());
+    switch (type) {
+    case od::number_type::signed_integer: {
+        std::int64_t number;
+        if (value.get_int64().get(number))
+            return false;
+        text = questionFields::textOfInteger(number);
         return true;
-    case od::number_type::unsigned_integer:
-        text = questionFields::textOfUnsigned(number.get_uint64());
+    }
+    case od::number_type::unsigned_integer: {
+        std::uint64_t number;
+        if (value.get_uint64().get(number))
+            return false;
+        text = questionFields::textOfUnsigned(number);
         return true;
-    case od::number_type::floating_point_number:
-        text = questionFields::textOfDouble(number.get_double());
+    }
+    case od::number_type::floating_point_number: {
+        double number;
+        if (value.get_double().get(number))
+            return false;
+        text = questionFields::textOfDouble(number);
         return true;
+    }
     default:
         return false;
     }

@@ -352,7 +352,7 @@ TEST(BankText, DecodesRecordsLikeTheJsonReader) {
     const std::string text =
         R"([{"N":"a\"b\u00e9\ud83d\ude00","Z":113,"Type":"4","SE":50,"A":1.5,"B":-2,"C":18446744073709551615,
             "QQ":null,"T":{"x":[1,{"y":"z"}]},"U":[],"V":true,"Z2":"\n","科目":"歷史","Y":123456789012},
-           7, "skip", {"Z":112.0,"Type":99999999999,"N":-0.25},
+           7, "skip", {"Z":112.0,"Type":99999999999,"N":-0.25,"D":1844674407370955161.0},
            {}])";
     auto list = app::decodeBankText({text, false});
     ASSERT_TRUE(list);
