@@ -53,6 +53,8 @@ void startUp(AppContext& context) {
     auto& state = context.state;
     auto& keys = context.keys;
     auto& timers = runtime.timers();
+    // What a write cut short by the end of the last run left behind.
+    context.documents.removeTemporaryFiles();
     registerScenes(context);
 
     runtime.random().seed(static_cast<std::uint64_t>(runtime.clock().epochSeconds()));

@@ -81,7 +81,7 @@ using BankKinds = std::initializer_list<std::pair<std::string_view, std::initial
 void keepBank(QuestionList& list, const std::string& bank, BankKinds banks) {
     for (const auto& [name, types] : banks)
         if (bank == name)
-            return keepOnly(list, [types](const Record& r) {
+            return keepOnly(list, [types = types](const Record& r) {
                 return std::any_of(types.begin(), types.end(), [&](int type) { return isType(r, type); });
             });
 }

@@ -17,6 +17,8 @@ namespace app {
 
 namespace {
 
+constexpr std::string_view kClearFailed = "紀錄無法清除，請再試一次";
+
 class StatisticsScene : public engine::Scene {
   public:
     explicit StatisticsScene(AppContext& context) : context_(context) {}
@@ -82,9 +84,13 @@ void StatisticsScene::addClearButton() {
         context_, "清除紀錄",
         [this](const engine::ButtonEvent&) {
             roundedAlert(context_, "提示", "是否要清除紀錄 ?", view(), [this] {
+                // The list stays while the file still holds it.
+                if (!clearHistory(context_.tables, key())) {
+                    alert2(context_, kClearFailed);
+                    return;
+                }
                 table_.deleteAllRows();
                 entries_.clear();
-                clearHistory(context_.tables, key());
             });
         },
         view());

@@ -80,8 +80,9 @@ bool QuizScene::restoreOrStart() {
     if (context_.isDesktop() && state.LLLLL && state.LLLLL->is_object() && state.LLLLL->contains("nowNum") &&
         context_.runtime.scenes().previousName() == "level1") {
         const auto& saved = (*state.LLLLL)["nowNum"];
-        int nowNum = saved.is_number() ? static_cast<int>(saved.get<double>()) : 1;
-        position_ = nowNum >= 1 && nowNum <= count() ? nowNum : 1;
+        // Checked before the cast: the file may hold any number.
+        const double nowNum = saved.is_number() ? saved.get<double>() : 1;
+        position_ = nowNum >= 1 && nowNum < count() + 1 ? static_cast<int>(nowNum) : 1;
         context_.runtime.scenes().removeScene("level1");
     }
     state.wrongQuizArray.clear();
