@@ -6,6 +6,7 @@
 #include "app/home/AutoResume.h"
 #include "app/home/LastBank.h"
 #include "app/home/StarProgress.h"
+#include "app/lib/questionMarks.h"
 #include "app/papers/PaperChoices.h"
 #include "app/papers/PaperFigures.h"
 #include "app/quiz/ResumeFiles.h"
@@ -22,7 +23,7 @@ namespace {
 using engine::Json;
 
 // The readers take what they need and must cope with anything else.
-void readAsEveryTable(const std::optional<Json>& value, const std::string& text) {
+void readAsEveryTable(const std::optional<Json>& value) {
     app::AppState state;
     state.select0 = "國文";
     state.select1 = "單選題";
@@ -34,9 +35,16 @@ void readAsEveryTable(const std::optional<Json>& value, const std::string& text)
     app::showsContinueButton(value, state);
     app::hasHistory(value, state);
     app::desktopResume(value, row, 4);
-    app::saveProgressWriteBack(text);
     if (!value)
         return;
+    if (value->is_object())
+        for (const auto& entry : *value) {
+            app::marks::starCount(&entry);
+            app::marks::countsAsHearted(&entry);
+            app::marks::hasHeart(&entry);
+            app::marks::noteText(&entry);
+            app::marks::hidesQuestion(&entry);
+        }
     app::ResumeRecord::fromJson(*value);
     app::repliedOptionsFromJson(*value);
     app::sequencesFromJson(*value);
@@ -64,6 +72,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const auto other = Json::parse(text, nullptr, false);
         fuzz::mustHold(other.is_discarded() || other == *value, "nlohmann reads the table otherwise");
     }
-    readAsEveryTable(engine::TableStore::decode(text), text);
+    readAsEveryTable(engine::TableStore::decode(text));
     return 0;
 }
