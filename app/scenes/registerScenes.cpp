@@ -1,5 +1,7 @@
 #include "app/scenes/registerScenes.h"
 
+#include "app/forms/view/forms.h"
+#include "app/moreApp/view/moreApp.h"
 #include "app/rangeSelect/view/rangeSelect.h"
 #include "app/scenes/PlaceholderScene.h"
 #include "app/scenes/covermenu.h"
@@ -22,6 +24,8 @@ void registerScenes(AppContext& context) {
     scenes.define("statistics", [&context] { return makeStatistics(context); });
     scenes.define("rangeSelect", [&context] { return makeRangeSelect(context); });
     scenes.define("selectDic", [&context] { return makeSelectDic(context); });
+    scenes.define("forms", [&context] { return makeForms(context); });
+    scenes.define("moreApp", [&context] { return makeMoreApp(context); });
     scenes.define("setting",
                   [&context] { return std::make_unique<PlaceholderScene>(context, "setting", "level0"); });
 }
