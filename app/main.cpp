@@ -2,6 +2,7 @@
 
 #include "app/StoredKeys.h"
 #include "app/Theme.h"
+#include "app/lib/correctionsDownload.h"
 #include "app/lib/inputData.h"
 #include "app/scenes/registerScenes.h"
 #include "app/startup/BackKey.h"
@@ -69,6 +70,9 @@ void startUp(AppContext& context) {
                                        ? engine::AndroidSystemBarMode::lowProfile
                                        : engine::AndroidSystemBarMode::immersiveSticky);
 
+    // The edition data's first load of the run also fetches the bank's corrections when due.
+    checkCorrections({context.http, keys, runtime.console(), runtime.clock(),
+                      context.config.addresses.bankServer, context.isDesktop()});
     mainInfo(state, keys, context.config.edition);
     completeEditionRecord(state.editionRecord);
     if (asksForMediaPlayback(state.editionRecord.input_appTitle))

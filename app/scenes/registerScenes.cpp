@@ -1,7 +1,9 @@
 #include "app/scenes/registerScenes.h"
 
+#include "app/forms/view/forms.h"
 #include "app/level/view/level.h"
 #include "app/more/view/more.h"
+#include "app/moreApp/view/moreApp.h"
 #include "app/quiz0/view/quiz0.h"
 #include "app/rangeSelect/view/rangeSelect.h"
 #include "app/scenes/PlaceholderScene.h"
@@ -27,6 +29,8 @@ void registerScenes(AppContext& context) {
     scenes.define("statistics", [&context] { return makeStatistics(context); });
     scenes.define("rangeSelect", [&context] { return makeRangeSelect(context); });
     scenes.define("selectDic", [&context] { return makeSelectDic(context); });
+    scenes.define("forms", [&context] { return makeForms(context); });
+    scenes.define("moreApp", [&context] { return makeMoreApp(context); });
     scenes.define("level", [&context] { return makeLevel(context); });
     scenes.define("quiz0", [&context] { return makeQuiz0(context); });
     scenes.define("more", [&context] { return makeMore(context); });
@@ -41,8 +45,6 @@ void registerScenes(AppContext& context) {
     };
     scenes.define("UI_setting1", placeholder("UI_setting1", "setting"));
     scenes.define("achievement", placeholder("achievement", "setting"));
-    scenes.define("moreApp", placeholder("moreApp", "setting"));
-    scenes.define("forms", placeholder("forms", "setting"));
     scenes.define("data.laws0", placeholder("data.laws0", "setting"));
 }
 
