@@ -316,7 +316,8 @@ TEST(Setting, RowsLeadToTheirScenesWhichLeadBack) {
         rig.tapSquare(c.row);
         EXPECT_EQ(rig.driver.currentScene(), c.scene) << c.row;
         EXPECT_EQ(rig.state.UI_settingSelect, c.settingSelect) << c.row;
-        EXPECT_TRUE(rig.driver.findText(c.row).empty()) << "the settings go when the next scene is shown";
+        EXPECT_FALSE(rig.engine.runtime.scenes().exists("setting"))
+            << "the settings go when the next scene is shown";
         EXPECT_TRUE(rig.driver.pressKey("back"));
         rig.driver.runUntilIdle();
         EXPECT_EQ(rig.driver.currentScene(), "setting") << c.row;
