@@ -31,6 +31,13 @@ inline constexpr std::string_view kAutoNextQuestionType = "autoNextQuestionType"
 inline constexpr std::string_view kQueryBrowser = "queryBrowser";   // "1" opens web searches outside
 inline constexpr std::string_view kQuizLabelSize = "quizLabelSize"; // question font size, 0 = 16.5
 inline constexpr std::string_view kLevel0YYYYY = "level0YYYYY";     // home list's content position, 0 the top
+// The side tools: the card game and the calorie diary.
+inline constexpr std::string_view kRewardStarNum1 = "rewardStarNum1";         // stars won in the card game
+inline constexpr std::string_view kCardGameRecordEasy = "cardGameRecordEasy"; // best time, s; 0 none
+inline constexpr std::string_view kCardGameRecordNormal = "cardGameRecordNormal"; // best time, s; 0 none
+inline constexpr std::string_view kCardGameRecordHard = "cardGameRecordHard";     // best time, s; 0 none
+inline constexpr std::string_view kDailyKcal = "dailyKcal";     // daily calorie target, 0 = 2000
+inline constexpr std::string_view kShowDataNum = "showDataNum"; // days the diary lists, 0 = 7
 
 // Table files.
 inline constexpr std::string_view kRgbsFile = "rgbs.json";   // theme colour, [r, g, b] 0..1
@@ -51,6 +58,10 @@ inline constexpr std::string_view kStatisticsFile = "statistics.json";         /
 inline constexpr std::string_view kAddDetailTextFile = "addDetailText.json";   // added explanations
 inline constexpr std::string_view kMyQuizListFile = "myQuizList.json";         // the user's own banks
 inline constexpr std::string_view kDownloadedListFile = "downloadedList.json"; // downloaded banks
+// The calorie diary.
+inline constexpr std::string_view kCalorieDataNameFile = "calorieDataName.json"; // day names
+inline constexpr std::string_view kCalorieRecordFile = "calorieRecord.json";     // meals per day
+inline constexpr std::string_view kTdeeDataFile = "tdeeData.json";               // the calculator's body data
 
 // Table files named after a bank.
 inline std::string starCountFile(std::string_view bankCode) {

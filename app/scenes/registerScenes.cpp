@@ -1,5 +1,7 @@
 #include "app/scenes/registerScenes.h"
 
+#include "app/cardGame/view/cardGame.h"
+#include "app/cardGame0/view/cardGame0.h"
 #include "app/rangeSelect/view/rangeSelect.h"
 #include "app/scenes/PlaceholderScene.h"
 #include "app/scenes/covermenu.h"
@@ -20,6 +22,8 @@ void registerScenes(AppContext& context) {
     scenes.define("gameover", [&context] { return makeGameover(context); });
     scenes.define("statistics", [&context] { return makeStatistics(context); });
     scenes.define("rangeSelect", [&context] { return makeRangeSelect(context); });
+    scenes.define("cardGame0", [&context] { return makeCardGame0(context); });
+    scenes.define("cardGame", [&context] { return makeCardGame(context); });
     scenes.define("setting",
                   [&context] { return std::make_unique<PlaceholderScene>(context, "setting", "level0"); });
 }
