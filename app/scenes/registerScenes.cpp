@@ -1,5 +1,7 @@
 #include "app/scenes/registerScenes.h"
 
+#include "app/calorie/view/calorie.h"
+#include "app/calorie1/view/calorie1.h"
 #include "app/cardGame/view/cardGame.h"
 #include "app/cardGame0/view/cardGame0.h"
 #include "app/rangeSelect/view/rangeSelect.h"
@@ -24,6 +26,8 @@ void registerScenes(AppContext& context) {
     scenes.define("rangeSelect", [&context] { return makeRangeSelect(context); });
     scenes.define("cardGame0", [&context] { return makeCardGame0(context); });
     scenes.define("cardGame", [&context] { return makeCardGame(context); });
+    scenes.define("calorie", [&context] { return makeCalorie(context); });
+    scenes.define("calorie1", [&context] { return makeCalorie1(context); });
     scenes.define("setting",
                   [&context] { return std::make_unique<PlaceholderScene>(context, "setting", "level0"); });
 }

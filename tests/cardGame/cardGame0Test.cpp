@@ -36,7 +36,7 @@ TEST_F(CardGame0, EachButtonLeadsToItsTool) {
         double y;
         const char* scene;
     };
-    for (const Case& c : {Case{kLowerY, "cardGame"}}) {
+    for (const Case& c : {Case{kUpperY, "calorie"}, Case{kLowerY, "cardGame"}}) {
         SideToolsRig menu;
         menu.go("cardGame0");
         menu.tapAt(160, c.y);

@@ -27,6 +27,7 @@ struct SideToolsRig {
     }
 
     testhost::Driver& driver() { return rig.driver; }
+    const testhost::Driver& driver() const { return rig.driver; }
     void go(std::string scene) { rig.go(std::move(scene)); }
     std::optional<std::string> scene() const { return rig.driver.currentScene(); }
     bool shows(std::string_view text) const { return rig.driver.topmostVisibleText(text).has_value(); }

@@ -1,5 +1,7 @@
 #include "app/cardGame/view/CardBoardView.h"
 
+#include "app/lib/view/touchAreas.h"
+
 namespace app {
 
 namespace {
@@ -53,17 +55,8 @@ void CardBoardView::addCard(std::size_t number, double x, double y) {
     icon.setId("cardFace" + std::to_string(number));
     card.face.setVisible(false);
 
-    engine::ButtonOptions options;
-    options.id = "card" + std::to_string(number);
-    options.x = x;
-    options.y = y;
-    options.width = kHitWidth;
-    options.height = kHitHeight;
-    options.shape = engine::ButtonShape::rect;
-    options.fillColor = {1, 1, 1, 0.01};
-    options.fillColorOver = {1, 1, 1, 0.01};
-    options.onRelease = [this, number](const engine::ButtonEvent&) { tapCard(number); };
-    card.hitArea = engine::newButton(context_.runtime, group_, options);
+    card.hitArea = addTapArea(context_, group_, "card" + std::to_string(number), x, y, kHitWidth, kHitHeight,
+                              [this, number] { tapCard(number); });
 }
 
 void CardBoardView::tapCard(std::size_t number) {

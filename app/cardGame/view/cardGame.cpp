@@ -5,8 +5,9 @@
 #include "app/cardGame/view/CardBoardView.h"
 #include "app/cardGame/view/endPanel.h"
 #include "app/lib/btn.h"
-#include "app/lib/view/backdrop.h"
-#include "app/lib/view/sceneShown.h"
+#include "app/lib/view/menuBtn.h"
+#include "app/lib/view/sceneSteps.h"
+#include "app/lib/view/touchAreas.h"
 
 #include <array>
 #include <optional>
@@ -115,19 +116,9 @@ void CardGameScene::addPrizeButton(double best) {
     const AppState& state = context_.state;
     const double x = context_.config.content.width - kPrizeWidth / 2;
     const double y = state.topBgY0 + state.topBgY / 2;
-    engine::ButtonOptions options;
-    options.id = "bestTime";
-    options.x = x;
-    options.y = y;
-    options.width = kPrizeWidth;
-    options.height = state.topBgY - 1;
-    options.shape = engine::ButtonShape::rect;
-    options.fillColor = {1, 1, 1, 0.01};
-    options.fillColorOver = {1, 1, 1, 0.01};
-    options.onRelease = [this, best](const engine::ButtonEvent&) {
+    addTapArea(context_, view(), "bestTime", x, y, kPrizeWidth, state.topBgY - 1, [this, best] {
         context_.runtime.alerts().show("提示", "最快紀錄：" + timeText(best) + " 秒", {"OK"});
-    };
-    engine::newButton(context_.runtime, view(), options);
+    });
     engine::DisplayObject icon =
         context_.runtime.display().newImage(view(), "images/prize.png", kPrizeIconSize, kPrizeIconSize);
     icon.setPosition(x, y);
@@ -135,14 +126,8 @@ void CardGameScene::addPrizeButton(double best) {
 
 void CardGameScene::won(const CardLevel& level, double seconds) {
     const FinishedGame game = recordFinishedGame(context_.keys, level, bestAtBuild_, seconds);
-    auto& scenes = context_.runtime.scenes();
     showEndPanel(
-        context_, view(), level, game,
-        [&scenes] {
-            scenes.removeScene(kSceneName);
-            scenes.gotoScene(std::string(kSceneName));
-        },
-        [this] { goBack(); });
+        context_, view(), level, game, [this] { reloadScene(context_, kSceneName); }, [this] { goBack(); });
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 
 #include "app/Theme.h"
 #include "app/lib/btn.h"
-#include "app/lib/view/backdrop.h"
+#include "app/lib/view/touchAreas.h"
 
 #include <string>
 

@@ -1,7 +1,8 @@
 #include "app/cardGame0/view/cardGame0.h"
 
-#include "app/lib/view/backdrop.h"
-#include "app/lib/view/sceneShown.h"
+#include "app/lib/view/menuBtn.h"
+#include "app/lib/view/sceneSteps.h"
+#include "app/lib/view/touchAreas.h"
 
 namespace app {
 

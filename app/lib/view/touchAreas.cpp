@@ -1,7 +1,4 @@
-#include "app/lib/view/backdrop.h"
-
-#include "app/Theme.h"
-#include "engine/widgets/Button.h"
+#include "app/lib/view/touchAreas.h"
 
 namespace app {
 
@@ -23,22 +20,17 @@ void swallowTouches(const engine::DisplayObject& object) {
     object.addTouchListener([](const engine::TouchEvent&) { return true; });
 }
 
-engine::Button menuBtn(AppContext& context, std::string_view label, double x, double y, double width,
-                       double height, std::function<void()> onRelease, const engine::Group& group) {
+engine::Button addTapArea(AppContext& context, const engine::Group& group, std::string_view id, double x,
+                          double y, double width, double height, std::function<void()> onRelease) {
     engine::ButtonOptions options;
+    options.id = std::string(id);
     options.x = x;
     options.y = y;
     options.width = width;
-    options.height = height * context.s();
-    options.shape = engine::ButtonShape::roundedRect;
-    options.cornerRadius = 8;
-    options.fillColor = isDark(context.state) ? engine::Color::grey(0.3) : themeColor(context.state);
-    options.fillColorOver = engine::Color::grey(0.4);
-    options.label = std::string(label);
-    options.font = std::string(engine::kSystemFontBold);
-    options.fontSize = 16;
-    options.labelColor = engine::Color::grey(1);
-    options.labelColorOver = engine::Color::grey(1);
+    options.height = height;
+    options.shape = engine::ButtonShape::rect;
+    options.fillColor = {1, 1, 1, 0.01};
+    options.fillColorOver = {1, 1, 1, 0.08};
     options.onRelease = [onRelease = std::move(onRelease)](const engine::ButtonEvent&) { onRelease(); };
     return engine::newButton(context.runtime, group, options);
 }

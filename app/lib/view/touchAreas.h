@@ -6,6 +6,7 @@
 #include "engine/widgets/Button.h"
 
 #include <functional>
+#include <string_view>
 
 namespace app {
 
@@ -17,9 +18,8 @@ engine::DisplayObject addBackdrop(AppContext& context, const engine::Group& grou
 // Makes an object take every touch reaching it and do nothing with it (a panel over a backdrop).
 void swallowTouches(const engine::DisplayObject& object);
 
-// A rounded button with a bold white label in the menus of the side tools: the theme colour on
-// the light theme, grey 0.3 on the dark one, grey 0.4 while pressed. Height times s.
-engine::Button menuBtn(AppContext& context, std::string_view label, double x, double y, double width,
-                       double height, std::function<void()> onRelease, const engine::Group& group);
+// A nearly transparent rectangular button `id` centred at (x, y), lit faintly while pressed.
+engine::Button addTapArea(AppContext& context, const engine::Group& group, std::string_view id, double x,
+                          double y, double width, double height, std::function<void()> onRelease);
 
 } // namespace app
