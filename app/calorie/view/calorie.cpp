@@ -22,7 +22,9 @@ constexpr double kRowPitch = 50;
 constexpr double kFirstRowY = 30;
 constexpr double kRowLeft = 20;
 constexpr double kRowRight = 300;
-constexpr double kSumX = 190;
+constexpr double kSumRight = 228;
+// Room for a day's name left of its sum.
+constexpr double kNameWidth = 115;
 
 engine::Color differenceColor(DifferenceKind kind) {
     return kind == DifferenceKind::over ? engine::Color::bytes(222, 80, 80)
@@ -89,8 +91,8 @@ void CalorieScene::build() {
             const double targetY = y + (kRowPitch + 30) * s;
             addDiaryText(context_, list_.content(), "每日目標熱量", kRowLeft, targetY, 15, kDiaryTextColor,
                          0);
-            addDiaryText(context_, list_.content(), diaryNumberText(target_) + " 大卡", kSumX, targetY, 15,
-                         goldColor(state), 0);
+            addDiaryText(context_, list_.content(), diaryNumberText(target_) + " 大卡", kSumRight, targetY,
+                         15, goldColor(state), 1);
             break;
         }
     }
@@ -113,12 +115,12 @@ void CalorieScene::addTitleBar() {
 
 void CalorieScene::addSumLine(const std::string& label, double y, double sum, double target) const {
     const engine::Group content = list_.content();
-    addDiaryText(context_, content, label, kRowLeft, y, 15, kDiaryTextColor, 0);
-    addDiaryText(context_, content, diaryNumberText(sum) + " 大卡", kSumX, y, 15, goldColor(context_.state),
-                 0);
+    fitWidth(addDiaryText(context_, content, label, kRowLeft, y, 15, kDiaryTextColor, 0), kNameWidth);
+    addDiaryText(context_, content, diaryNumberText(sum) + " 大卡", kSumRight, y, 15,
+                 goldColor(context_.state), 1);
     const Difference difference = differenceText(target, sum);
     if (!difference.text.empty())
-        addDiaryText(context_, content, difference.text, kRowRight, y, 14, differenceColor(difference.kind),
+        addDiaryText(context_, content, difference.text, kRowRight, y, 13, differenceColor(difference.kind),
                      1);
 }
 

@@ -59,6 +59,12 @@ engine::Text addDiaryText(AppContext& context, const engine::Group& group, std::
     return drawn;
 }
 
+void fitWidth(const engine::Text& text, double width) {
+    const double smallest = text.fontSize() / 2;
+    while (text.width() > width && text.fontSize() > smallest)
+        text.setFontSize(text.fontSize() - 0.5);
+}
+
 engine::ScrollView addDiaryList(AppContext& context, const engine::Group& group) {
     const AppState& state = context.state;
     engine::ScrollViewOptions options;
@@ -77,7 +83,7 @@ engine::Button addDiaryRow(AppContext& context, const engine::ScrollView& list, 
     options.height = height * context.s();
     options.shape = engine::ButtonShape::roundedRect;
     options.cornerRadius = 8;
-    options.fillColor = {1, 1, 1, 0.01};
+    options.fillColor = {kDiaryBackground.r, kDiaryBackground.g, kDiaryBackground.b, 0.01};
     options.fillColorOver = {1, 1, 1, 0.12};
     options.label = std::string(label);
     options.fontSize = 24;
@@ -103,7 +109,7 @@ engine::Button addBarButton(AppContext& context, const engine::Group& group, std
     options.width = width;
     options.height = state.topBgY;
     options.shape = engine::ButtonShape::rect;
-    options.fillColor = {1, 1, 1, 0.01};
+    options.fillColor = {kDiaryBarColor.r, kDiaryBarColor.g, kDiaryBarColor.b, 0.01};
     options.fillColorOver = {1, 1, 1, 0.15};
     options.label = std::string(label);
     options.fontSize = label == "+" ? 26 : 15;

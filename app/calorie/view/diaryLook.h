@@ -12,6 +12,7 @@ namespace app {
 // The calorie diary's own dark look, the same in both themes.
 inline const engine::Color kDiaryBackground = engine::Color::bytes(40, 40, 40);
 inline const engine::Color kDiaryBarColor = engine::Color::bytes(24, 24, 24);
+inline const engine::Color kDiaryPanelColor = engine::Color::grey(0.14); // dialogs, menus and panels
 inline const engine::Color kDiaryTextColor = engine::Color::grey(1);
 inline const engine::Color kDiaryNoteColor = engine::Color::grey(0.6);
 
@@ -29,6 +30,9 @@ engine::Text addDiaryText(AppContext& context, const engine::Group& group, std::
 
 // The scrolling list below the title bar, down to the room kept free at the bottom.
 engine::ScrollView addDiaryList(AppContext& context, const engine::Group& group);
+
+// Makes the text smaller, down to half its size, while it is wider than `width`.
+void fitWidth(const engine::Text& text, double width);
 
 // An outlined rounded row in a scrolling list, handing a drag of more than 10 units to the list;
 // height times s.

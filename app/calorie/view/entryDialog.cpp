@@ -31,7 +31,7 @@ void entryDialog(AppContext& context, const engine::Group& parent, EntryDialogOp
     });
     engine::Group panel = display.newGroup(dialog);
     engine::DisplayObject frame = display.newRoundedRect(panel, x, kPanelTop, kPanelWidth, 10, 8);
-    frame.setFillColor(engine::Color::grey(0.16));
+    frame.setFillColor(kDiaryPanelColor);
     frame.setStrokeColor(engine::Color::grey(0.35));
     frame.setStrokeWidth(1);
     swallowTouches(frame);

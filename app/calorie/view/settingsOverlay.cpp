@@ -37,20 +37,21 @@ SettingsOverlay::SettingsOverlay(AppContext& context, const engine::Group& paren
     addBackdrop(context_, group_, engine::Color::grey(0.07, 0.88), [this] { close(); });
     engine::DisplayObject panel =
         display.newRoundedRect(group_, x, panelY, kPanelWidth, kPanelHeight * s, 10);
-    panel.setFillColor(engine::Color::grey(0.16));
+    panel.setFillColor(kDiaryPanelColor);
     swallowTouches(panel);
 
     const engine::Color gold = goldColor(context_.state);
     addDiaryText(context_, group_, "顯示的資料數量", x, panelY - 55 * s, 15, kDiaryTextColor);
     countText_ = addDiaryText(context_, group_, countText(count_), x, panelY - 28 * s, 17, gold);
-    addTapArea(context_, group_, "showDataNum", x, panelY - 28 * s, kTapWidth, kTapHeight * s, [this] {
-        ask("請輸入資料數量", countText_, count_, keys::kShowDataNum, clampShowDataNum, countText);
-    });
+    addTapArea(context_, group_, "showDataNum", x, panelY - 28 * s, kTapWidth, kTapHeight * s,
+               kDiaryPanelColor, [this] {
+                   ask("請輸入資料數量", countText_, count_, keys::kShowDataNum, clampShowDataNum, countText);
+               });
     addDiaryText(context_, group_, "每日熱量目標", x, panelY + 22 * s, 15, kDiaryTextColor);
     targetText_ = addDiaryText(context_, group_, targetText(target_), x, panelY + 49 * s, 17, gold);
-    addTapArea(context_, group_, "dailyKcal", x, panelY + 49 * s, kTapWidth, kTapHeight * s, [this] {
-        ask("請輸入熱量", targetText_, target_, keys::kDailyKcal, clampDailyKcal, targetText);
-    });
+    addTapArea(
+        context_, group_, "dailyKcal", x, panelY + 49 * s, kTapWidth, kTapHeight * s, kDiaryPanelColor,
+        [this] { ask("請輸入熱量", targetText_, target_, keys::kDailyKcal, clampDailyKcal, targetText); });
 
     engine::ButtonOptions calculator;
     calculator.x = x;

@@ -49,7 +49,7 @@ TdeePage::TdeePage(AppContext& context, const engine::Group& group, double left,
     const double top = kPanelTop * s;
     engine::DisplayObject panel =
         display.newRoundedRect(group_, x, top + kPanelHeight * s / 2, 300, kPanelHeight * s, 10);
-    panel.setFillColor(engine::Color::grey(0.12));
+    panel.setFillColor(kDiaryPanelColor);
     swallowTouches(panel);
 
     const double sexY = top + 28 * s;
@@ -94,7 +94,7 @@ engine::Text TdeePage::addText(std::string_view text, double x, double y, double
 }
 
 void TdeePage::addTapArea(int id, double x, double y, double width, double height) {
-    app::addTapArea(context_, group_, "tdee" + std::to_string(id), x, y, width, height,
+    app::addTapArea(context_, group_, "tdee" + std::to_string(id), x, y, width, height, kDiaryPanelColor,
                     [this, id] { tdeeBtnRelease(id); });
 }
 

@@ -84,7 +84,9 @@ void Calorie1Scene::build() {
     rows_.clear();
     setGoldColor(state);
     if (!state.selectCalorieData) {
-        // A new day: its name and its empty meal list go in together.
+        // A new day: its name and its empty meal list go in together, ahead of the stored days
+        // (which memory holds as well when the list led here).
+        loadCalorieDiary(context_.tables, state.calorieDataName, state.calorieRecord);
         const std::string name = dayNameOf(context_.runtime.clock().localTime());
         if (startNewDay(context_.tables, state.calorieDataName, state.calorieRecord, name))
             state.selectCalorieData = 1;

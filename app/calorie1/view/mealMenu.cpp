@@ -45,7 +45,7 @@ void mealMenu(AppContext& context, const engine::Group& parent, std::string_view
     const double panelHeight = (kItemPitch * static_cast<double>(kItems.size()) + 12) * s;
     engine::DisplayObject panel = display.newRoundedRect(
         menu, x, (kFirstItemY - kItemPitch / 2 - 6) * s + panelHeight / 2, kItemWidth + 24, panelHeight, 10);
-    panel.setFillColor(engine::Color::grey(0.12));
+    panel.setFillColor(kDiaryPanelColor);
     swallowTouches(panel);
 
     auto choose = std::make_shared<std::function<void(MealAction)>>(std::move(onChoose));

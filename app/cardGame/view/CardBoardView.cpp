@@ -1,5 +1,6 @@
 #include "app/cardGame/view/CardBoardView.h"
 
+#include "app/Theme.h"
 #include "app/lib/view/touchAreas.h"
 
 namespace app {
@@ -55,8 +56,9 @@ void CardBoardView::addCard(std::size_t number, double x, double y) {
     icon.setId("cardFace" + std::to_string(number));
     card.face.setVisible(false);
 
-    card.hitArea = addTapArea(context_, group_, "card" + std::to_string(number), x, y, kHitWidth, kHitHeight,
-                              [this, number] { tapCard(number); });
+    card.hitArea =
+        addTapArea(context_, group_, "card" + std::to_string(number), x, y, kHitWidth, kHitHeight,
+                   themeBackground(context_.state.mainBgColor), [this, number] { tapCard(number); });
 }
 
 void CardBoardView::tapCard(std::size_t number) {

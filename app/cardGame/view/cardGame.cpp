@@ -116,9 +116,10 @@ void CardGameScene::addPrizeButton(double best) {
     const AppState& state = context_.state;
     const double x = context_.config.content.width - kPrizeWidth / 2;
     const double y = state.topBgY0 + state.topBgY / 2;
-    addTapArea(context_, view(), "bestTime", x, y, kPrizeWidth, state.topBgY - 1, [this, best] {
-        context_.runtime.alerts().show("提示", "最快紀錄：" + timeText(best) + " 秒", {"OK"});
-    });
+    addTapArea(context_, view(), "bestTime", x, y, kPrizeWidth, state.topBgY - 1, themeColor(state),
+               [this, best] {
+                   context_.runtime.alerts().show("提示", "最快紀錄：" + timeText(best) + " 秒", {"OK"});
+               });
     engine::DisplayObject icon =
         context_.runtime.display().newImage(view(), "images/prize.png", kPrizeIconSize, kPrizeIconSize);
     icon.setPosition(x, y);

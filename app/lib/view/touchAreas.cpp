@@ -21,7 +21,8 @@ void swallowTouches(const engine::DisplayObject& object) {
 }
 
 engine::Button addTapArea(AppContext& context, const engine::Group& group, std::string_view id, double x,
-                          double y, double width, double height, std::function<void()> onRelease) {
+                          double y, double width, double height, engine::Color under,
+                          std::function<void()> onRelease) {
     engine::ButtonOptions options;
     options.id = std::string(id);
     options.x = x;
@@ -29,8 +30,8 @@ engine::Button addTapArea(AppContext& context, const engine::Group& group, std::
     options.width = width;
     options.height = height;
     options.shape = engine::ButtonShape::rect;
-    options.fillColor = {1, 1, 1, 0.01};
-    options.fillColorOver = {1, 1, 1, 0.08};
+    options.fillColor = {under.r, under.g, under.b, 0.01};
+    options.fillColorOver = {1 - under.r, 1 - under.g, 1 - under.b, 0.1};
     options.onRelease = [onRelease = std::move(onRelease)](const engine::ButtonEvent&) { onRelease(); };
     return engine::newButton(context.runtime, group, options);
 }

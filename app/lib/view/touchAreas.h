@@ -18,8 +18,10 @@ engine::DisplayObject addBackdrop(AppContext& context, const engine::Group& grou
 // Makes an object take every touch reaching it and do nothing with it (a panel over a backdrop).
 void swallowTouches(const engine::DisplayObject& object);
 
-// A nearly transparent rectangular button `id` centred at (x, y), lit faintly while pressed.
+// A nearly transparent rectangular button `id` centred at (x, y), lit faintly while pressed. It is
+// drawn in `under`, the colour of what lies beneath, so that it shows nothing at rest.
 engine::Button addTapArea(AppContext& context, const engine::Group& group, std::string_view id, double x,
-                          double y, double width, double height, std::function<void()> onRelease);
+                          double y, double width, double height, engine::Color under,
+                          std::function<void()> onRelease);
 
 } // namespace app
