@@ -105,6 +105,7 @@ TEST_F(Calorie1, ANoteShowsUnderTheNameAndAnEmptyOneCentresItAgain) {
     ASSERT_TRUE(tap("增加備註"));
     EXPECT_TRUE(text("請輸入備註"));
     enter("便當");
+    EXPECT_TRUE(driver().textInputs().empty()) << "the dialog's field went with it";
     const auto note = text("便當");
     ASSERT_TRUE(note);
     EXPECT_GT(note->y, text("第 1 餐")->y) << "the note below the name";
@@ -177,7 +178,8 @@ TEST_F(Calorie1, RenamingTheDayNeedsAName) {
     enter("3/8");
     EXPECT_NE(detailScene(), before) << "reloaded under the new name";
     EXPECT_FALSE(driver().focusedInput());
-    EXPECT_EQ(stored(), (std::vector<StoredDay>{{"3/8", {"100"}}, {"3/8", {"700"}}})) << "a name already used";
+    EXPECT_EQ(stored(), (std::vector<StoredDay>{{"3/8", {"100"}}, {"3/8", {"700"}}}))
+        << "a name already used";
     EXPECT_EQ(rig.state.selectCalorieData, 2);
     EXPECT_TRUE(text("700 大卡"));
 }
