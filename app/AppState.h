@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/calorie/MealEntry.h"
 #include "app/config/EditionRecord.h"
 #include "app/records/BankEntry.h"
 #include "app/records/DicWordRecord.h"
@@ -11,6 +12,7 @@
 #include "engine/native/WebView.h"
 #include "engine/widgets/PickerWheel.h"
 
+#include <array>
 #include <map>
 #include <optional>
 #include <string>
@@ -113,6 +115,13 @@ struct AppState {
     int ringProgressCount = 1;
     // The one open picker wheel of the year-range picker or the settings, empty when none.
     engine::PickerWheel pickerWheel;
+
+    // The side tools.
+    std::optional<int> cardLv;                         // card game difficulty 1 to 3; nil: the chooser
+    std::vector<std::string> calorieDataName;          // diary day names, the newest first
+    std::vector<std::vector<MealEntry>> calorieRecord; // each day's meals, parallel to the names
+    std::optional<int> selectCalorieData;              // 1-based index of the day shown in detail
+    std::optional<std::array<double, 3>> goldColor;    // the diary's accent colour once set
 
     // Marks of the question shown; each module keeps only its last drawing, wherever it was drawn.
     engine::Group lastStarRow;            // lib/saveProgress: the star row

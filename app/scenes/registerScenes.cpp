@@ -1,5 +1,9 @@
 #include "app/scenes/registerScenes.h"
 
+#include "app/calorie/view/calorie.h"
+#include "app/calorie1/view/calorie1.h"
+#include "app/cardGame/view/cardGame.h"
+#include "app/cardGame0/view/cardGame0.h"
 #include "app/forms/view/forms.h"
 #include "app/level/view/level.h"
 #include "app/more/view/more.h"
@@ -46,6 +50,10 @@ void registerScenes(AppContext& context) {
     scenes.define("UI_setting1", placeholder("UI_setting1", "setting"));
     scenes.define("achievement", placeholder("achievement", "setting"));
     scenes.define("data.laws0", placeholder("data.laws0", "setting"));
+    scenes.define("cardGame0", [&context] { return makeCardGame0(context); });
+    scenes.define("cardGame", [&context] { return makeCardGame(context); });
+    scenes.define("calorie", [&context] { return makeCalorie(context); });
+    scenes.define("calorie1", [&context] { return makeCalorie1(context); });
 }
 
 } // namespace app
