@@ -44,6 +44,8 @@ struct AppState {
     int nowNum222 = 0;                          // the same, for the desktop exit save
     std::optional<engine::Json> LLLLL;          // desktop resume record, nil when none
     std::optional<std::string> addQuestionPath; // user bank being edited, nil for a new bank
+    int UI_settingSelect = 0;                   // the chooser's list: 1 theme colours, 2 star icons
+    std::optional<int> cardLv;                  // the card game's difficulty 1 to 3, nil to ask
 
     // Banks, papers and the quiz.
     BankList bookList;                               // the chosen subject's banks on the home scene

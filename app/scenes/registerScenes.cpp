@@ -1,5 +1,6 @@
 #include "app/scenes/registerScenes.h"
 
+#include "app/UI_setting1/view/UI_setting1.h"
 #include "app/rangeSelect/view/rangeSelect.h"
 #include "app/scenes/PlaceholderScene.h"
 #include "app/scenes/covermenu.h"
@@ -22,6 +23,7 @@ void registerScenes(AppContext& context) {
     scenes.define("statistics", [&context] { return makeStatistics(context); });
     scenes.define("rangeSelect", [&context] { return makeRangeSelect(context); });
     scenes.define("selectDic", [&context] { return makeSelectDic(context); });
+    scenes.define("UI_setting1", [&context] { return makeUI_setting1(context); });
     scenes.define("setting",
                   [&context] { return std::make_unique<PlaceholderScene>(context, "setting", "level0"); });
 }
