@@ -5,6 +5,7 @@
 #include "app/UI_setting1/ChooserGrid.h"
 #include "app/lib/btn.h"
 #include "app/lib/starTotal.h"
+#include "app/lib/view/PageScene.h"
 #include "app/startup/ThemeColour.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/ScrollView.h"
@@ -37,30 +38,18 @@ constexpr double kTitleStarSize = 16;
 constexpr double kStarTurn = 5000;
 constexpr double kStarTurnTime = 200000;
 
-class ChooserScene : public engine::Scene {
+class ChooserScene : public PageScene {
   public:
-    explicit ChooserScene(AppContext& context) : context_(context) {}
-
-    void show(engine::ScenePhase phase) override {
-        auto& scenes = context_.runtime.scenes();
-        if (phase == engine::ScenePhase::will) {
-            build();
-            return;
-        }
-        context_.runtime.print("Scene : " + std::string(kName));
-        if (auto previous = scenes.previousName())
-            scenes.removeScene(*previous);
-    }
+    explicit ChooserScene(AppContext& context) : PageScene(context, std::string(kName)) {}
 
   private:
-    void build();
+    void build() override;
     void addPanels(const ChooserGrid& grid);
     void addItem(const GridItem& item, bool marked);
     void addPrice(const GridItem& item);
     void addTitleBar(const engine::Group& group);
     void pick(int index);
 
-    AppContext& context_;
     ChooserMode mode_ = ChooserMode::colour;
     std::vector<UI_setting1::ThemeColour> palette_;
     engine::ScrollView list_;
@@ -73,7 +62,6 @@ void ChooserScene::build() {
     state.cardLv.reset();
 
     const engine::Group group = view();
-    group.removeChildren();
     const double s = context_.s();
     mode_ = UI_setting1::chooserMode(state.UI_settingSelect);
     const UI_setting1::ChooserList& list = UI_setting1::chooserList(mode_);
@@ -130,13 +118,7 @@ void ChooserScene::build() {
 void ChooserScene::addTitleBar(const engine::Group& group) {
     AppState& state = context_.state;
     addTopBar(context_, UI_setting1::chooserList(mode_).title, 160, group);
-    backBtn(
-        context_,
-        [this](const engine::ButtonEvent&) {
-            if (context_.state.previousPage)
-                context_.runtime.scenes().gotoScene(*context_.state.previousPage);
-        },
-        group);
+    addBackToPreviousPage(group);
 
     // Over the star total: the way to the side tools.
     engine::ButtonOptions hidden;

@@ -6,6 +6,7 @@
 #include "app/lib/btn.h"
 #include "app/lib/saveProgress.h"
 #include "app/lib/usageTime.h"
+#include "app/lib/view/PageScene.h"
 #include "engine/widgets/ScrollView.h"
 
 #include <string>
@@ -43,30 +44,18 @@ double circleX(int k) {
     return 160 + kCirclePitch * (k - 3);
 }
 
-class AchievementScene : public engine::Scene {
+class AchievementScene : public PageScene {
   public:
-    explicit AchievementScene(AppContext& context) : context_(context) {}
-
-    void show(engine::ScenePhase phase) override {
-        auto& scenes = context_.runtime.scenes();
-        if (phase == engine::ScenePhase::will) {
-            build();
-            return;
-        }
-        context_.runtime.print("Scene : " + std::string(kName));
-        if (auto previous = scenes.previousName())
-            scenes.removeScene(*previous);
-    }
+    explicit AchievementScene(AppContext& context) : PageScene(context, std::string(kName)) {}
 
   private:
-    void build();
+    void build() override;
     void addRow(std::size_t row, double value, double top);
     void addTitleLine(std::size_t row, double value, double y);
     void addMilestone(std::size_t row, int k, double value, double y);
     void addChip(std::size_t row, int k, bool reached, double y);
     engine::Text addText(std::string text, double size, bool bold);
 
-    AppContext& context_;
     engine::ScrollView list_;
 };
 
@@ -74,7 +63,6 @@ void AchievementScene::build() {
     AppState& state = context_.state;
     state.previousPage = "setting";
     const engine::Group group = view();
-    group.removeChildren();
     const double s = context_.s();
 
     const double right = context_.keys.readNumber(keys::kSumRightNum).value_or(0);
@@ -95,13 +83,7 @@ void AchievementScene::build() {
     context_.keys.writeKey(keys::kRewardStarNum, achievement::rewardSum(values));
 
     addTopBar(context_, kTitle, 160, group);
-    backBtn(
-        context_,
-        [this](const engine::ButtonEvent&) {
-            if (context_.state.previousPage)
-                context_.runtime.scenes().gotoScene(*context_.state.previousPage);
-        },
-        group);
+    addBackToPreviousPage(group);
 }
 
 void AchievementScene::addRow(std::size_t row, double value, double top) {
