@@ -1,5 +1,6 @@
 #include "app/scenes/registerScenes.h"
 
+#include "app/UI_setting/view/UI_setting.h"
 #include "app/UI_setting1/view/UI_setting1.h"
 #include "app/achievement/view/achievement.h"
 #include "app/rangeSelect/view/rangeSelect.h"
@@ -24,6 +25,7 @@ void registerScenes(AppContext& context) {
     scenes.define("statistics", [&context] { return makeStatistics(context); });
     scenes.define("rangeSelect", [&context] { return makeRangeSelect(context); });
     scenes.define("selectDic", [&context] { return makeSelectDic(context); });
+    scenes.define("UI_setting", [&context] { return makeUI_setting(context); });
     scenes.define("UI_setting1", [&context] { return makeUI_setting1(context); });
     scenes.define("achievement", [&context] { return makeAchievement(context); });
     scenes.define("setting",
