@@ -1,18 +1,13 @@
 #pragma once
 
+#include "app/lib/Rgb.h"
+
 #include <string_view>
 #include <vector>
 
 namespace app::UI_setting1 {
 
-// A theme colour, components 0 to 1.
-struct ThemeColour {
-    double r = 0;
-    double g = 0;
-    double b = 0;
-
-    bool operator==(const ThemeColour&) const = default;
-};
+using ThemeColour = Rgb;
 
 // The colours of the first list that cost nothing.
 inline constexpr int kFreeColours = 5;

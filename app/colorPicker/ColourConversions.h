@@ -1,16 +1,10 @@
 #pragma once
 
+#include "app/lib/Rgb.h"
+
 #include <array>
 
 namespace app::colorPicker {
-
-struct Rgb {
-    double r = 0;
-    double g = 0;
-    double b = 0;
-
-    bool operator==(const Rgb&) const = default;
-};
 
 // A colour and its alpha, each 0 to 1; pure red unless given.
 struct Rgba {

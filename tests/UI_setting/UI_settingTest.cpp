@@ -1,8 +1,5 @@
 #include "app/StoredKeys.h"
-#include "app/scenes/PlaceholderScene.h"
-#include "app/scenes/registerScenes.h"
-#include "app/startup/CustomBanks.h"
-#include "support/AppRig.h"
+#include "support/PageRig.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -15,23 +12,9 @@ namespace keys = app::keys;
 constexpr double kBackX = 20;
 constexpr double kBarMiddle = 20 + 33 / 2.0;
 
-// The appearance menu under a title bar 20 + 33 high, reached from "first".
 struct Appearance : ::testing::Test {
-    AppRig rig{AppRig::Pictures::app};
+    PageRig rig;
 
-    Appearance() {
-        rig.useTitleBar();
-        rig.useStartColour();
-        rig.state.editionRecord = app::editionRecordOf(app::Edition::Veltrano);
-        app::completeEditionRecord(rig.state.editionRecord);
-        app::registerScenes(rig.context);
-        auto& scenes = rig.engine.runtime.scenes();
-        scenes.define("first",
-                      [this] { return std::make_unique<app::PlaceholderScene>(rig.context, "first"); });
-        scenes.define("setting",
-                      [this] { return std::make_unique<app::PlaceholderScene>(rig.context, "setting"); });
-        rig.go("first");
-    }
     testhost::FoundObject withId(std::string_view id) const {
         const auto found = rig.driver.findId(id);
         EXPECT_EQ(found.size(), 1U) << id;

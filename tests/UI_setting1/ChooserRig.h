@@ -1,41 +1,22 @@
 #pragma once
 
 #include "app/StoredKeys.h"
-#include "app/scenes/PlaceholderScene.h"
-#include "app/scenes/registerScenes.h"
-#include "app/startup/CustomBanks.h"
-#include "support/AppRig.h"
+#include "support/PageRig.h"
 
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
-// The chooser under a title bar 20 + 33 high, in the start colour, reached from the scene
-// "first"; the side-tools menu is a stand-in that leads back to the chooser.
-struct ChooserRig : AppRig {
-    explicit ChooserRig(std::filesystem::path documentsRoot = {})
-        : AppRig(Pictures::app, std::move(documentsRoot)) {
-        useTitleBar();
-        useStartColour();
-        state.editionRecord = app::editionRecordOf(app::Edition::Veltrano);
-        app::completeEditionRecord(state.editionRecord);
-        app::registerScenes(context);
-        auto& scenes = engine.runtime.scenes();
-        scenes.define("first", [this] { return std::make_unique<app::PlaceholderScene>(context, "first"); });
-        scenes.define("setting",
-                      [this] { return std::make_unique<app::PlaceholderScene>(context, "setting"); });
-        go("first");
-    }
+// The chooser, opened from the stand-in "first"; the side-tools menu is a stand-in that leads
+// back to the chooser.
+struct ChooserRig : PageRig {
+    using PageRig::PageRig;
 
     void open(int select) {
         state.UI_settingSelect = select;
         go("UI_setting1");
     }
-    void standInSideTools() {
-        engine.runtime.scenes().define("cardGame0", [this] {
-            return std::make_unique<app::PlaceholderScene>(context, "cardGame0", "UI_setting1");
-        });
-    }
+    void standInSideTools() { standIn("cardGame0", "UI_setting1"); }
 
     std::optional<testhost::FoundObject> item(int index) const {
         auto found = driver.findId("item" + std::to_string(index));

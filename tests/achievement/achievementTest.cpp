@@ -1,7 +1,5 @@
 #include "app/StoredKeys.h"
-#include "app/scenes/PlaceholderScene.h"
-#include "app/scenes/registerScenes.h"
-#include "support/AppRig.h"
+#include "support/PageRig.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -13,21 +11,9 @@ namespace keys = app::keys;
 
 constexpr double kHour = 3600000;
 
-// The achievements under a title bar 20 + 33 high, in the start colour, reached from "first".
 struct Achievements : ::testing::Test {
-    AppRig rig{AppRig::Pictures::app};
+    PageRig rig;
 
-    Achievements() {
-        rig.useTitleBar();
-        rig.useStartColour();
-        app::registerScenes(rig.context);
-        auto& scenes = rig.engine.runtime.scenes();
-        scenes.define("first",
-                      [this] { return std::make_unique<app::PlaceholderScene>(rig.context, "first"); });
-        scenes.define("setting",
-                      [this] { return std::make_unique<app::PlaceholderScene>(rig.context, "setting"); });
-        rig.go("first");
-    }
     void visit() {
         rig.go("achievement");
         rig.go("first");

@@ -5,7 +5,7 @@
 
 namespace {
 
-using app::colorPicker::Rgb;
+using app::Rgb;
 
 void expectNear(Rgb seen, Rgb expected, const char* what) {
     EXPECT_NEAR(seen.r, expected.r, 1e-9) << what;

@@ -73,7 +73,7 @@ struct ColorPicker : ::testing::Test {
         rig.driver.tapAt(20, 20);
         rig.driver.runUntilIdle();
     }
-    void expectHue(app::colorPicker::Rgb hue) const {
+    void expectHue(app::Rgb hue) const {
         EXPECT_NEAR(rig.state.colorPicker.hue.r, hue.r, 1e-9);
         EXPECT_NEAR(rig.state.colorPicker.hue.g, hue.g, 1e-9);
         EXPECT_NEAR(rig.state.colorPicker.hue.b, hue.b, 1e-9);
@@ -123,7 +123,7 @@ TEST_F(ColorPicker, ThePickFollowsTheSquareAndTheHueBar) {
     ASSERT_NEAR(rig.state.colorPicker.current.b, 0.75, 1e-9);
     // The hue bar at its middle: cyan.
     rig.driver.tapAt(kBarX, kOriginY);
-    expectHue(app::colorPicker::Rgb{0, 1, 1});
+    expectHue(app::Rgb{0, 1, 1});
     EXPECT_NEAR(marker(), 0.5, 1e-9);
     tapBackdrop();
     ASSERT_EQ(closed.size(), 1U);
@@ -150,7 +150,7 @@ TEST_F(ColorPicker, ADragOverTheBarMovesTheHueAlongAndItsEndMovesOnlyTheMarker) 
     rig.driver.drag(kBarX, kOriginY - kD / 2 + 1, kBarX, kOriginY + kD / 6, 200);
     rig.driver.runUntilIdle();
     EXPECT_NEAR(marker(), 2.0 / 3, 1e-9);
-    expectHue(app::colorPicker::Rgb{0, 1, 0}); // green, where the drag ended
+    expectHue(app::Rgb{0, 1, 0}); // green, where the drag ended
     tapBackdrop();
     ASSERT_EQ(closed.size(), 1U);
     EXPECT_NEAR(closed[0].g, 1, 1e-9);
