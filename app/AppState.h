@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/calorie/MealEntry.h"
+#include "app/colorPicker/ColourConversions.h"
 #include "app/config/EditionRecord.h"
 #include "app/records/BankEntry.h"
 #include "app/records/DicWordRecord.h"
@@ -113,6 +114,8 @@ struct AppState {
     engine::Group lastHintBubble;
     // Module state of progressRing: raised by 1 for each ring made, whose timers' tag ends in it.
     int ringProgressCount = 1;
+    // Module state of colorPicker: the colour picked last and its hue, kept between openings.
+    colorPicker::PickerState colorPicker;
     // The one open picker wheel of the year-range picker or the settings, empty when none.
     engine::PickerWheel pickerWheel;
 

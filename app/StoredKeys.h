@@ -19,6 +19,8 @@ inline constexpr std::string_view kSelectDic = "selectDic";               // the
 inline constexpr std::string_view kLanguage = "language"; // 1 simplified-Chinese look-up pages
 inline constexpr std::string_view kAutoInputMyWords = "autoInputMyWords"; // 1 no phonetics filled in
 inline constexpr std::string_view kStarType = "starType";                 // star icon index 0..30
+inline constexpr std::string_view kRewardStarNum = "rewardStarNum";       // stars of the achievements reached
+inline constexpr std::string_view kRewardStarNum1 = "rewardStarNum1";     // stars won in the card game
 inline constexpr std::string_view kOldSTime = "oldSTime"; // last usage count sent, epoch s ("Halvorin")
 // Settings; note the inverted sense of the two order keys: 1 means in order, 0 shuffled.
 inline constexpr std::string_view kSettingRandom = "setting_random";              // question order
@@ -44,8 +46,7 @@ inline constexpr std::string_view kSettingSwitchNum = "settingSwitchNum"; // tab
 inline constexpr std::string_view kLaws0Text = "laws0Text";               // law search, reset by the settings
 inline constexpr std::string_view kLaws0Y = "laws0Y";                     // law search, reset by the settings
 // The side tools: the card game and the calorie diary.
-inline constexpr std::string_view kRewardStarNum1 = "rewardStarNum1";         // stars won in the card game
-inline constexpr std::string_view kCardGameRecordEasy = "cardGameRecordEasy"; // best time, s; 0 none
+inline constexpr std::string_view kCardGameRecordEasy = "cardGameRecordEasy";     // best time, s; 0 none
 inline constexpr std::string_view kCardGameRecordNormal = "cardGameRecordNormal"; // best time, s; 0 none
 inline constexpr std::string_view kCardGameRecordHard = "cardGameRecordHard";     // best time, s; 0 none
 inline constexpr std::string_view kDailyKcal = "dailyKcal";     // daily calorie target, 0 = 2000
