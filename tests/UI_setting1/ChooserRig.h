@@ -16,8 +16,6 @@ struct ChooserRig : PageRig {
         state.UI_settingSelect = select;
         go("UI_setting1");
     }
-    void standInSideTools() { standIn("cardGame0", "UI_setting1"); }
-
     std::optional<testhost::FoundObject> item(int index) const {
         auto found = driver.findId("item" + std::to_string(index));
         if (found.empty())

@@ -165,16 +165,10 @@ TEST_F(Chooser, TheHiddenButtonLeadsToTheSideToolsWhichLeadBack) {
     const auto hidden = rig.driver.findId("sideTools").front();
     rig.driver.tapAt(hidden.x, hidden.y);
     rig.driver.runUntilIdle();
-    EXPECT_EQ(rig.driver.currentScene(), "UI_setting1") << "nothing happens while there is no such scene";
-
-    rig.standInSideTools();
-    rig.driver.tapAt(hidden.x, hidden.y);
-    rig.driver.runUntilIdle();
     EXPECT_EQ(rig.driver.currentScene(), "cardGame0");
 
     rig.state.cardLv = 2;
-    rig.state.previousPage = "UI_setting1";
-    rig.driver.tapAt(20, 20 + 33 / 2.0); // the side tools' back
+    rig.driver.tapAt(20, 20 + 33 / 2.0); // the side tools' backdrop
     rig.driver.runUntilIdle();
     EXPECT_EQ(rig.driver.currentScene(), "UI_setting1");
     EXPECT_FALSE(rig.state.cardLv);
