@@ -9,8 +9,6 @@ namespace {
 
 namespace keys = app::keys;
 
-constexpr double kHour = 3600000;
-
 struct Achievements : ::testing::Test {
     PageRig rig;
 
