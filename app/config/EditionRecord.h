@@ -44,6 +44,7 @@ struct EditionRecord {
     std::optional<double> input_coinUnlock;          // stars per unlock step
     std::optional<std::string> dataVersion;          // version of the built-in bank data
     std::string input_detailSource;                  // platform the explanation videos come from
+    std::string input_subjectEnding;                 // dropped from subject names in bank-search rows
 };
 
 // Whether the record is of that edition, by its title.

@@ -20,6 +20,7 @@
 #include "app/scenes/level1.h"
 #include "app/scenes/quiz.h"
 #include "app/scenes/statistics.h"
+#include "app/searchSubject/view/searchSubject.h"
 #include "app/selectDic/view/selectDic.h"
 #include "app/setting/view/setting.h"
 #include "app/standIns/view/standIns.h"
@@ -41,6 +42,7 @@ void registerScenes(AppContext& context) {
     scenes.define("level", [&context] { return makeLevel(context); });
     scenes.define("quiz0", [&context] { return makeQuiz0(context); });
     scenes.define("more", [&context] { return makeMore(context); });
+    scenes.define("searchSubject", [&context] { return makeSearchSubject(context); });
     // The word scenes of a vocabulary edition, which this edition does not have.
     for (const char* name :
          {"words", "words1", "pastExam0", "dic", "dicOnline", "gameplay", "gameplay1", "gameplayMemory"})
