@@ -38,6 +38,15 @@ bool fitsFile(std::string_view file, const engine::Json& value) {
     return isTable(value);
 }
 
+// The mark files go through their own door, which keeps a local file of another shape aside.
+bool writeFile(const engine::TableStore& tables, std::string_view file, const engine::Json& value) {
+    if (file == wordMarks::kBookmarkFile)
+        return wordMarks::saveBookmarks(tables, file, value);
+    if (file == wordMarks::kFamiliarityFile)
+        return wordMarks::saveFamiliarity(tables, file, value);
+    return tables.writeTableFile(value, file);
+}
+
 } // namespace
 
 std::string backupDateText(const engine::LocalDateTime& date) {
@@ -107,7 +116,7 @@ bool restoreBundle(const engine::TableStore& tables, const engine::Json& bundle)
     for (std::string_view file : kBackedUpFiles) {
         const auto entry = bundle.find(std::string(file));
         const engine::Json value = entry == bundle.end() ? engine::Json(nullptr) : *entry;
-        written = tables.writeTableFile(value, file) && written;
+        written = writeFile(tables, file, value) && written;
     }
     return written;
 }

@@ -9,6 +9,7 @@
 #include "hosts/test/TestHost.h"
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <thread>
