@@ -53,11 +53,16 @@ std::size_t uploadsIn(const BankServerProcess& server) {
     return count;
 }
 
-TEST(Backup, BackUpThenRestoreOnAFreshDeviceGivesTheSameFiles) {
+// Devices in their own folders and the stand-in bank server, fresh for each test.
+struct OnTheServer : ::testing::Test {
+    void SetUp() override { ASSERT_NE(server.port(), 0); }
+
     TempFolder folder;
     TempFolder data;
-    BankServerProcess server(data.path());
-    ASSERT_NE(server.port(), 0);
+    BankServerProcess server{data.path()};
+};
+
+TEST_F(OnTheServer, BackUpThenRestoreOnAFreshDeviceGivesTheSameFiles) {
 
     std::string id;
     std::map<std::string, std::optional<engine::Json>> backedUp;
@@ -109,11 +114,7 @@ TEST(Backup, BackUpThenRestoreOnAFreshDeviceGivesTheSameFiles) {
 }
 
 // A file missing at the backup reads nil after the restore, whatever stood there before.
-TEST(Backup, AFileMissingFromTheBackupIsClearedByTheRestore) {
-    TempFolder folder;
-    TempFolder data;
-    BankServerProcess server(data.path());
-    ASSERT_NE(server.port(), 0);
+TEST_F(OnTheServer, AFileMissingFromTheBackupIsClearedByTheRestore) {
     std::string id;
     {
         BackupDevice phone(folder.path() / "phone", server.url(""));
@@ -184,11 +185,7 @@ TEST(Backup, AFailedRestoreLeavesEveryFileAsItWas) {
 
 // A typed id that could reach another file, or is no id, is refused before anything is sent,
 // and the dialog stays open for another try.
-TEST(Backup, AnIdThatWouldNameAnotherFileIsRefusedWithoutARequest) {
-    TempFolder folder;
-    TempFolder data;
-    BankServerProcess server(data.path());
-    ASSERT_NE(server.port(), 0);
+TEST_F(OnTheServer, AnIdThatWouldNameAnotherFileIsRefusedWithoutARequest) {
     BackupDevice phone(folder.path() / "phone", server.url(""));
     writeFour(phone.documents);
     phone.open();
