@@ -21,7 +21,9 @@ inline constexpr std::string_view kAutoInputMyWords = "autoInputMyWords"; // 1 n
 inline constexpr std::string_view kStarType = "starType";                 // star icon index 0..30
 inline constexpr std::string_view kRewardStarNum = "rewardStarNum";       // stars of the achievements reached
 inline constexpr std::string_view kRewardStarNum1 = "rewardStarNum1";     // stars won in the card game
-inline constexpr std::string_view kOldSTime = "oldSTime"; // last usage count sent, epoch s ("Halvorin")
+inline constexpr std::string_view kMyUUID = "myUUID";                     // the device's backup id
+inline constexpr std::string_view kBackupDate = "backupDate"; // last backup, "2025.3.5"; "0" never
+inline constexpr std::string_view kOldSTime = "oldSTime";     // last usage count sent, epoch s ("Halvorin")
 // Settings; note the inverted sense of the two order keys: 1 means in order, 0 shuffled.
 inline constexpr std::string_view kSettingRandom = "setting_random";              // question order
 inline constexpr std::string_view kSettingRandomAnswer = "setting_random_answer"; // option order

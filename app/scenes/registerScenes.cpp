@@ -3,6 +3,7 @@
 #include "app/UI_setting/view/UI_setting.h"
 #include "app/UI_setting1/view/UI_setting1.h"
 #include "app/achievement/view/achievement.h"
+#include "app/backup/view/backup.h"
 #include "app/calorie/view/calorie.h"
 #include "app/calorie1/view/calorie1.h"
 #include "app/cardGame/view/cardGame.h"
@@ -60,6 +61,7 @@ void registerScenes(AppContext& context) {
     scenes.define("UI_setting", [&context] { return makeUI_setting(context); });
     scenes.define("UI_setting1", [&context] { return makeUI_setting1(context); });
     scenes.define("achievement", [&context] { return makeAchievement(context); });
+    scenes.define("backup", [&context] { return makeBackup(context); });
 }
 
 } // namespace app
