@@ -175,7 +175,10 @@ TEST_F(MoreApp, ADragFromARowScrollsAndAsksNothing) {
     rig.driver.drag(160, rowY(4), 160, rowY(4) - 120, 300);
     rig.driver.advance(2000);
     EXPECT_FALSE(asking());
-    EXPECT_LT(rig.driver.topmostVisibleText(shown[3].A)->y, before - 100);
+    // Scrolled up, the row may lie under the title bar and count as hidden: its place still tells.
+    const auto after = rig.driver.findText(shown[3].A);
+    ASSERT_FALSE(after.empty());
+    EXPECT_LT(after.front().y, before - 100);
     EXPECT_TRUE(rig.driver.storeRequests().empty());
 }
 
