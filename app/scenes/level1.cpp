@@ -2,7 +2,7 @@
 
 #include "app/StoredKeys.h"
 #include "app/Theme.h"
-#include "app/home/FitText.h"
+#include "app/lib/FitText.h"
 #include "app/lib/alert.h"
 #include "app/lib/btn.h"
 #include "app/lib/questionMarks.h"

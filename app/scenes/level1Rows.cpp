@@ -1,6 +1,6 @@
 #include "app/StoredKeys.h"
 #include "app/Theme.h"
-#include "app/home/FitText.h"
+#include "app/lib/FitText.h"
 #include "app/papers/PaperChoices.h"
 #include "app/scenes/level1Scene.h"
 #include "engine/widgets/Button.h"

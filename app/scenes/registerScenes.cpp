@@ -1,10 +1,10 @@
 #include "app/scenes/registerScenes.h"
 
+#include "app/covermenu/view/covermenu.h"
+#include "app/level0/view/level0.h"
 #include "app/rangeSelect/view/rangeSelect.h"
 #include "app/scenes/PlaceholderScene.h"
-#include "app/scenes/covermenu.h"
 #include "app/scenes/gameover.h"
-#include "app/scenes/level0.h"
 #include "app/scenes/level1.h"
 #include "app/scenes/quiz.h"
 #include "app/scenes/statistics.h"

@@ -1,4 +1,4 @@
-#include "app/home/FitText.h"
+#include "app/lib/FitText.h"
 
 namespace app {
 

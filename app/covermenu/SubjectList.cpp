@@ -1,4 +1,4 @@
-#include "app/home/SubjectList.h"
+#include "app/covermenu/SubjectList.h"
 
 namespace app {
 

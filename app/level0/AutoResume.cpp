@@ -1,4 +1,4 @@
-#include "app/home/AutoResume.h"
+#include "app/level0/AutoResume.h"
 
 #include <limits>
 

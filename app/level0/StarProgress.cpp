@@ -1,4 +1,4 @@
-#include "app/home/StarProgress.h"
+#include "app/level0/StarProgress.h"
 
 #include <algorithm>
 #include <cmath>

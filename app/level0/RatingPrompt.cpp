@@ -1,4 +1,4 @@
-#include "app/home/RatingPrompt.h"
+#include "app/level0/RatingPrompt.h"
 
 #include <algorithm>
 #include <array>

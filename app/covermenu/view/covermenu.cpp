@@ -1,8 +1,8 @@
-#include "app/scenes/covermenu.h"
+#include "app/covermenu/view/covermenu.h"
 
 #include "app/StoredKeys.h"
 #include "app/Theme.h"
-#include "app/home/SubjectList.h"
+#include "app/covermenu/SubjectList.h"
 #include "app/lib/btn.h"
 #include "engine/widgets/TableView.h"
 

@@ -1,4 +1,4 @@
-#include "app/home/LastBank.h"
+#include "app/level0/LastBank.h"
 
 namespace app {
 

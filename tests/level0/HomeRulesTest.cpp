@@ -1,10 +1,8 @@
 #include "app/config/EditionRecord.h"
-#include "app/home/AutoResume.h"
-#include "app/home/FitText.h"
-#include "app/home/LastBank.h"
-#include "app/home/RatingPrompt.h"
-#include "app/home/StarProgress.h"
-#include "app/home/SubjectList.h"
+#include "app/level0/AutoResume.h"
+#include "app/level0/LastBank.h"
+#include "app/level0/RatingPrompt.h"
+#include "app/level0/StarProgress.h"
 
 #include <gtest/gtest.h>
 
@@ -102,21 +100,6 @@ TEST(AutoResume, OnlyAtLaunchFromACompleteRecord) {
                                 R"({"select11": "2", "select1": "多選題", "select2": 3})",
                                 R"({"select11": 0, "select1": "多選題", "select2": 3})"})
         EXPECT_FALSE(app::autoResumeTarget(Json::parse(partial), false)) << partial;
-}
-
-TEST(SubjectList, StoredSubjectRowIsTheLastMatchOrTheFirstRow) {
-    std::vector<std::string> subjects = {"國文", "英文", "社會", "英文"};
-    EXPECT_EQ(app::storedSubjectRow(subjects, "國文"), 1);
-    EXPECT_EQ(app::storedSubjectRow(subjects, "英文"), 4);
-    EXPECT_EQ(app::storedSubjectRow(subjects, "Veltrano"), 1);
-    EXPECT_EQ(app::storedSubjectRow({}, "英文"), 1);
-}
-
-TEST(FitText, ShrinksUntilItFitsOrTheStepsRunOut) {
-    auto widthAt = [](double size) { return size * 10; }; // ten wide characters
-    EXPECT_DOUBLE_EQ(app::shrinkFontSize(17.5, 0.5, 20, [&](double s) { return widthAt(s) > 200; }), 17.5);
-    EXPECT_DOUBLE_EQ(app::shrinkFontSize(22, 0.5, 20, [&](double s) { return widthAt(s) > 200; }), 20);
-    EXPECT_DOUBLE_EQ(app::shrinkFontSize(40, 0.5, 20, [&](double s) { return widthAt(s) > 200; }), 30);
 }
 
 } // namespace

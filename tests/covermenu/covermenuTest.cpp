@@ -1,6 +1,6 @@
-#include "HomeRig.h"
 #include "app/scenes/registerScenes.h"
 #include "app/startup/CustomBanks.h"
+#include "level0/HomeRig.h"
 
 #include <gtest/gtest.h>
 
