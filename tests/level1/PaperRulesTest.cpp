@@ -1,6 +1,6 @@
-#include "app/papers/PaperChoices.h"
-#include "app/papers/PaperFigures.h"
-#include "app/papers/PaperLists.h"
+#include "app/level1/PaperChoices.h"
+#include "app/level1/PaperFigures.h"
+#include "app/level1/PaperLists.h"
 #include "quizlist/Questions.h"
 
 #include <gmock/gmock.h>

@@ -1,4 +1,4 @@
-#include "app/papers/PaperChoices.h"
+#include "app/level1/PaperChoices.h"
 
 #include "app/quizlist/startQuiz.h"
 

@@ -1,4 +1,4 @@
-#include "app/papers/PaperFigures.h"
+#include "app/level1/PaperFigures.h"
 
 #include "app/AppState.h"
 #include "app/StoredKeys.h"

@@ -1,15 +1,15 @@
-#include "app/scenes/level1.h"
+#include "app/level1/view/level1.h"
 
 #include "app/StoredKeys.h"
 #include "app/Theme.h"
+#include "app/level1/PaperChoices.h"
+#include "app/level1/view/level1Scene.h"
 #include "app/lib/FitText.h"
 #include "app/lib/alert.h"
 #include "app/lib/btn.h"
 #include "app/lib/questionMarks.h"
 #include "app/lib/yearCount.h"
-#include "app/papers/PaperChoices.h"
 #include "app/quizlist/startQuiz.h"
-#include "app/scenes/level1Scene.h"
 #include "engine/widgets/Button.h"
 
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "app/papers/PaperLists.h"
+#include "app/level1/PaperLists.h"
 
 #include "app/quizlist/startQuiz.h"
 
