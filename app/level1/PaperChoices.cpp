@@ -1,6 +1,6 @@
 #include "app/level1/PaperChoices.h"
 
-#include "app/quizlist/startQuiz.h"
+#include "app/lib/quizlist/startQuiz.h"
 
 #include <cmath>
 

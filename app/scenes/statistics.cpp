@@ -3,7 +3,7 @@
 #include "app/Theme.h"
 #include "app/lib/alert.h"
 #include "app/lib/btn.h"
-#include "app/quizlist/startQuiz.h"
+#include "app/lib/quizlist/startQuiz.h"
 #include "app/results/score.h"
 #include "app/results/scoreHistory.h"
 #include "engine/widgets/Button.h"

@@ -1,7 +1,7 @@
 #include "app/level1/PaperChoices.h"
 #include "app/level1/PaperFigures.h"
 #include "app/level1/PaperLists.h"
-#include "quizlist/Questions.h"
+#include "lib/quizlist/Questions.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "PapersRig.h"
 #include "app/StoredKeys.h"
-#include "app/quizlist/startQuiz.h"
+#include "app/lib/quizlist/startQuiz.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -8,8 +8,8 @@
 #include "app/lib/alert.h"
 #include "app/lib/btn.h"
 #include "app/lib/questionMarks.h"
+#include "app/lib/quizlist/startQuiz.h"
 #include "app/lib/yearCount.h"
-#include "app/quizlist/startQuiz.h"
 #include "engine/widgets/Button.h"
 
 #include <algorithm>

@@ -2,10 +2,10 @@
 #include "app/Theme.h"
 #include "app/lib/alert.h"
 #include "app/lib/btn.h"
+#include "app/lib/quizlist/startQuiz.h"
 #include "app/quiz/QuestionText.h"
 #include "app/quiz/QuizLabel.h"
 #include "app/quiz/QuizMoves.h"
-#include "app/quizlist/startQuiz.h"
 #include "app/scenes/quiz.h"
 #include "app/scenes/quiz/QuizScene.h"
 

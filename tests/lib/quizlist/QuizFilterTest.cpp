@@ -1,6 +1,6 @@
-#include "app/quizlist/QuizFilter.h"
+#include "app/lib/quizlist/QuizFilter.h"
 
-#include "quizlist/Questions.h"
+#include "lib/quizlist/Questions.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "app/quizlist/QuestionCorrections.h"
+#include "app/lib/quizlist/QuestionCorrections.h"
 
 #include "app/lib/modifiedFile.h"
-#include "quizlist/Questions.h"
+#include "lib/quizlist/Questions.h"
 
 #include <gtest/gtest.h>
 

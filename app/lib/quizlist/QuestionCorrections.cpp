@@ -1,4 +1,4 @@
-#include "app/quizlist/QuestionCorrections.h"
+#include "app/lib/quizlist/QuestionCorrections.h"
 
 #include "app/records/QuestionFields.h"
 #include "engine/KeyStore.h"

@@ -1,6 +1,6 @@
-#include "app/quizlist/orderByRank.h"
+#include "app/lib/quizlist/orderByRank.h"
 
-#include "quizlist/Questions.h"
+#include "lib/quizlist/Questions.h"
 
 #include <gtest/gtest.h>
 

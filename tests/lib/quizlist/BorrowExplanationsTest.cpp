@@ -1,6 +1,6 @@
-#include "app/quizlist/borrowExplanations.h"
+#include "app/lib/quizlist/borrowExplanations.h"
 
-#include "quizlist/Questions.h"
+#include "lib/quizlist/Questions.h"
 
 #include <gtest/gtest.h>
 

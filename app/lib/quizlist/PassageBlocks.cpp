@@ -1,4 +1,4 @@
-#include "app/quizlist/PassageBlocks.h"
+#include "app/lib/quizlist/PassageBlocks.h"
 
 namespace app {
 

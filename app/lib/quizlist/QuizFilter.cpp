@@ -1,7 +1,7 @@
-#include "app/quizlist/QuizFilter.h"
+#include "app/lib/quizlist/QuizFilter.h"
 
-#include "app/quizlist/EntriesById.h"
-#include "app/quizlist/orderByRank.h"
+#include "app/lib/quizlist/EntriesById.h"
+#include "app/lib/quizlist/orderByRank.h"
 
 #include <algorithm>
 #include <unordered_set>

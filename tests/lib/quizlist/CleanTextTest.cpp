@@ -1,4 +1,4 @@
-#include "app/quizlist/cleanText.h"
+#include "app/lib/quizlist/cleanText.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "app/quizlist/borrowExplanations.h"
+#include "app/lib/quizlist/borrowExplanations.h"
 
 #include "app/records/QuestionFields.h"
 

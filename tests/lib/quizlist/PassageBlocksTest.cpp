@@ -1,6 +1,6 @@
-#include "app/quizlist/PassageBlocks.h"
+#include "app/lib/quizlist/PassageBlocks.h"
 
-#include "quizlist/Questions.h"
+#include "lib/quizlist/Questions.h"
 
 #include <gtest/gtest.h>
 

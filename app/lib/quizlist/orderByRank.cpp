@@ -1,4 +1,4 @@
-#include "app/quizlist/orderByRank.h"
+#include "app/lib/quizlist/orderByRank.h"
 
 #include <array>
 #include <cmath>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/AppState.h"
-#include "app/quizlist/QuizFilter.h"
+#include "app/lib/quizlist/QuizFilter.h"
 #include "app/records/PaperEntry.h"
 #include "app/records/QuestionRecord.h"
 #include "engine/Console.h"

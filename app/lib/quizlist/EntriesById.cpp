@@ -1,4 +1,4 @@
-#include "app/quizlist/EntriesById.h"
+#include "app/lib/quizlist/EntriesById.h"
 
 namespace app {
 

@@ -1,4 +1,4 @@
-#include "app/quizlist/CorrectionFiles.h"
+#include "app/lib/quizlist/CorrectionFiles.h"
 
 #include "app/StoredKeys.h"
 

@@ -1,10 +1,10 @@
-#include "app/quizlist/startQuiz.h"
+#include "app/lib/quizlist/startQuiz.h"
 
 #include "app/StoredKeys.h"
 #include "app/lib/modifiedFile.h"
 #include "engine/KeyStore.h"
 #include "engine/TableStore.h"
-#include "quizlist/Questions.h"
+#include "lib/quizlist/Questions.h"
 #include "support/TempFolder.h"
 
 #include <algorithm>
