@@ -3,10 +3,10 @@
 #include "app/covermenu/view/covermenu.h"
 #include "app/level0/view/level0.h"
 #include "app/level1/view/level1.h"
+#include "app/quiz/view/quiz.h"
 #include "app/rangeSelect/view/rangeSelect.h"
 #include "app/scenes/PlaceholderScene.h"
 #include "app/scenes/gameover.h"
-#include "app/scenes/quiz.h"
 #include "app/scenes/statistics.h"
 
 namespace app {

@@ -1,5 +1,5 @@
 #include "app/Theme.h"
-#include "app/scenes/quiz/QuizScene.h"
+#include "app/quiz/view/QuizScene.h"
 
 namespace app {
 

@@ -2,7 +2,7 @@
 #include "app/quiz/PictureLookup.h"
 #include "app/quiz/QuestionText.h"
 #include "app/quiz/checkAnswer.h"
-#include "app/scenes/quiz/QuizScene.h"
+#include "app/quiz/view/QuizScene.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,7 +3,7 @@
 #include "app/lib/savePastExam.h"
 #include "app/lib/saveProgress.h"
 #include "app/quiz/QuizMoves.h"
-#include "app/scenes/quiz/QuizScene.h"
+#include "app/quiz/view/QuizScene.h"
 
 namespace app {
 

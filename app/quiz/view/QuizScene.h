@@ -5,7 +5,7 @@
 #include "app/quiz/PictureLookup.h"
 #include "app/quiz/ResumeFiles.h"
 #include "app/quiz/optionSequence.h"
-#include "app/scenes/quiz/OptionBlock.h"
+#include "app/quiz/view/OptionBlock.h"
 #include "engine/scene/Scene.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/ScrollView.h"

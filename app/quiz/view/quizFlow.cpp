@@ -6,8 +6,8 @@
 #include "app/quiz/QuestionText.h"
 #include "app/quiz/QuizLabel.h"
 #include "app/quiz/QuizMoves.h"
-#include "app/scenes/quiz.h"
-#include "app/scenes/quiz/QuizScene.h"
+#include "app/quiz/view/QuizScene.h"
+#include "app/quiz/view/quiz.h"
 
 #include <cmath>
 

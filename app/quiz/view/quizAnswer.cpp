@@ -2,7 +2,7 @@
 #include "app/lib/alert.h"
 #include "app/lib/savePastExam.h"
 #include "app/lib/saveProgress.h"
-#include "app/scenes/quiz/QuizScene.h"
+#include "app/quiz/view/QuizScene.h"
 
 namespace app {
 

@@ -1,7 +1,7 @@
 #include "app/Theme.h"
 #include "app/lib/saveProgress.h"
 #include "app/quiz/checkAnswer.h"
-#include "app/scenes/quiz/QuizScene.h"
+#include "app/quiz/view/QuizScene.h"
 
 #include <algorithm>
 #include <cmath>

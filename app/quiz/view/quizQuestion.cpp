@@ -3,7 +3,7 @@
 #include "app/quiz/QuestionText.h"
 #include "app/quiz/QuizMoves.h"
 #include "app/quiz/checkAnswer.h"
-#include "app/scenes/quiz/QuizScene.h"
+#include "app/quiz/view/QuizScene.h"
 
 namespace app {
 
