@@ -1,13 +1,13 @@
 #include "app/scenes/registerScenes.h"
 
 #include "app/covermenu/view/covermenu.h"
+#include "app/gameover/view/gameover.h"
 #include "app/level0/view/level0.h"
 #include "app/level1/view/level1.h"
 #include "app/quiz/view/quiz.h"
 #include "app/rangeSelect/view/rangeSelect.h"
 #include "app/scenes/PlaceholderScene.h"
-#include "app/scenes/gameover.h"
-#include "app/scenes/statistics.h"
+#include "app/statistics/view/statistics.h"
 
 namespace app {
 

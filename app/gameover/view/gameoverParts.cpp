@@ -1,4 +1,4 @@
-#include "app/scenes/gameoverParts.h"
+#include "app/gameover/view/gameoverParts.h"
 
 #include "app/Theme.h"
 

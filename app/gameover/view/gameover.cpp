@@ -1,13 +1,13 @@
-#include "app/scenes/gameover.h"
+#include "app/gameover/view/gameover.h"
 
 #include "app/StoredKeys.h"
 #include "app/Theme.h"
+#include "app/gameover/usageCount.h"
+#include "app/gameover/view/gameoverParts.h"
 #include "app/lib/btn.h"
 #include "app/lib/saveProgress.h"
-#include "app/results/score.h"
-#include "app/results/scoreHistory.h"
-#include "app/results/usageCount.h"
-#include "app/scenes/gameoverParts.h"
+#include "app/lib/score.h"
+#include "app/lib/scoreHistory.h"
 
 #include <cmath>
 #include <cstdlib>

@@ -1,4 +1,4 @@
-#include "app/results/scoreHistory.h"
+#include "app/lib/scoreHistory.h"
 
 #include "app/StoredKeys.h"
 

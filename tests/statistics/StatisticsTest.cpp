@@ -1,5 +1,5 @@
-#include "ResultsRig.h"
-#include "app/results/scoreHistory.h"
+#include "app/lib/scoreHistory.h"
+#include "gameover/ResultsRig.h"
 
 #include <gtest/gtest.h>
 

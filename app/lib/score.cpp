@@ -1,4 +1,4 @@
-#include "app/results/score.h"
+#include "app/lib/score.h"
 
 namespace app {
 

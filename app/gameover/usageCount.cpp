@@ -1,4 +1,4 @@
-#include "app/results/usageCount.h"
+#include "app/gameover/usageCount.h"
 
 #include "app/StoredKeys.h"
 
