@@ -1,5 +1,5 @@
-#include "app/scenes/registerScenes.h"
 #include "app/startup/CustomBanks.h"
+#include "app/startup/view/registerScenes.h"
 #include "level0/HomeRig.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/scenes/registerScenes.h"
+#include "app/startup/view/registerScenes.h"
 #include "engine/http/HttpOnLoop.h"
 #include "support/AppRig.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/lib/inputData.h"
-#include "app/scenes/registerScenes.h"
+#include "app/startup/view/registerScenes.h"
 #include "support/AppRig.h"
 
 #include <algorithm>

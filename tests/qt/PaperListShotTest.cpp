@@ -3,7 +3,7 @@
 #include "app/StoredKeys.h"
 #include "app/Theme.h"
 #include "app/lib/inputData.h"
-#include "app/scenes/registerScenes.h"
+#include "app/startup/view/registerScenes.h"
 #include "engine/http/ScriptedHttpClient.h"
 
 #include <gtest/gtest.h>

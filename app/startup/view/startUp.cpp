@@ -1,15 +1,15 @@
-#include "app/main.h"
+#include "app/startup/view/startUp.h"
 
 #include "app/StoredKeys.h"
 #include "app/Theme.h"
 #include "app/lib/inputData.h"
-#include "app/scenes/registerScenes.h"
-#include "app/startup/BackKey.h"
 #include "app/startup/CustomBanks.h"
-#include "app/startup/ExitHandler.h"
 #include "app/startup/Layout.h"
 #include "app/startup/ResumeRecord.h"
 #include "app/startup/ThemeColour.h"
+#include "app/startup/view/BackKey.h"
+#include "app/startup/view/ExitHandler.h"
+#include "app/startup/view/registerScenes.h"
 
 namespace app {
 

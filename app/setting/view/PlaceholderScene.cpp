@@ -1,4 +1,4 @@
-#include "app/scenes/PlaceholderScene.h"
+#include "app/setting/view/PlaceholderScene.h"
 
 #include "app/lib/btn.h"
 

@@ -1,4 +1,4 @@
-#include "app/scenes/registerScenes.h"
+#include "app/startup/view/registerScenes.h"
 
 #include "app/covermenu/view/covermenu.h"
 #include "app/gameover/view/gameover.h"
@@ -6,7 +6,7 @@
 #include "app/level1/view/level1.h"
 #include "app/quiz/view/quiz.h"
 #include "app/rangeSelect/view/rangeSelect.h"
-#include "app/scenes/PlaceholderScene.h"
+#include "app/setting/view/PlaceholderScene.h"
 #include "app/statistics/view/statistics.h"
 
 namespace app {

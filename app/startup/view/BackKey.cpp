@@ -1,4 +1,4 @@
-#include "app/startup/BackKey.h"
+#include "app/startup/view/BackKey.h"
 
 #include "app/lib/alert.h"
 #include "app/lib/notebook.h"

@@ -1,4 +1,4 @@
-#include "app/startup/ExitHandler.h"
+#include "app/startup/view/ExitHandler.h"
 
 #include "app/StoredKeys.h"
 
