@@ -1,5 +1,5 @@
 #include "BackKeyRig.h"
-#include "app/lib/notebook.h"
+#include "app/lib/view/notebook.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "app/StoredKeys.h"
 #include "app/Theme.h"
 #include "app/covermenu/SubjectList.h"
-#include "app/lib/btn.h"
+#include "app/lib/view/btn.h"
 #include "engine/widgets/TableView.h"
 
 #include <algorithm>

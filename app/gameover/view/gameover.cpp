@@ -4,10 +4,10 @@
 #include "app/Theme.h"
 #include "app/gameover/usageCount.h"
 #include "app/gameover/view/gameoverParts.h"
-#include "app/lib/btn.h"
-#include "app/lib/saveProgress.h"
 #include "app/lib/score.h"
 #include "app/lib/scoreHistory.h"
+#include "app/lib/view/btn.h"
+#include "app/lib/view/saveProgress.h"
 
 #include <cmath>
 #include <cstdlib>

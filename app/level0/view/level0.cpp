@@ -8,7 +8,7 @@
 #include "app/level0/StarProgress.h"
 #include "app/lib/BookList.h"
 #include "app/lib/FitText.h"
-#include "app/lib/alert.h"
+#include "app/lib/view/alert.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/ScrollView.h"
 

@@ -5,10 +5,10 @@
 #include "app/level1/PaperChoices.h"
 #include "app/level1/view/level1Scene.h"
 #include "app/lib/FitText.h"
-#include "app/lib/alert.h"
-#include "app/lib/btn.h"
 #include "app/lib/questionMarks.h"
 #include "app/lib/quizlist/startQuiz.h"
+#include "app/lib/view/alert.h"
+#include "app/lib/view/btn.h"
 #include "app/lib/yearCount.h"
 #include "engine/widgets/Button.h"
 

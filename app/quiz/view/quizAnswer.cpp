@@ -1,7 +1,7 @@
 #include "app/StoredKeys.h"
-#include "app/lib/alert.h"
-#include "app/lib/savePastExam.h"
-#include "app/lib/saveProgress.h"
+#include "app/lib/view/alert.h"
+#include "app/lib/view/savePastExam.h"
+#include "app/lib/view/saveProgress.h"
 #include "app/quiz/view/QuizScene.h"
 
 namespace app {

@@ -1,5 +1,5 @@
 #include "app/Theme.h"
-#include "app/lib/alert.h"
+#include "app/lib/view/alert.h"
 #include "app/quiz/Explanation.h"
 #include "app/quiz/view/QuizScene.h"
 

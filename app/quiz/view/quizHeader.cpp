@@ -1,7 +1,7 @@
 #include "app/Theme.h"
-#include "app/lib/notebook.h"
-#include "app/lib/savePastExam.h"
-#include "app/lib/saveProgress.h"
+#include "app/lib/view/notebook.h"
+#include "app/lib/view/savePastExam.h"
+#include "app/lib/view/saveProgress.h"
 #include "app/quiz/QuizMoves.h"
 #include "app/quiz/view/QuizScene.h"
 

@@ -1,5 +1,5 @@
 #include "app/Theme.h"
-#include "app/lib/saveProgress.h"
+#include "app/lib/view/saveProgress.h"
 #include "app/quiz/checkAnswer.h"
 #include "app/quiz/view/QuizScene.h"
 

@@ -1,6 +1,6 @@
 #include "app/rangeSelect/view/rangeSelect.h"
 
-#include "app/lib/btn.h"
+#include "app/lib/view/btn.h"
 #include "app/rangeSelect/RangeRows.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/PickerWheel.h"

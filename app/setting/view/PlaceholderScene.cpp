@@ -1,6 +1,6 @@
 #include "app/setting/view/PlaceholderScene.h"
 
-#include "app/lib/btn.h"
+#include "app/lib/view/btn.h"
 
 namespace app {
 

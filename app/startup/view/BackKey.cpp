@@ -1,7 +1,7 @@
 #include "app/startup/view/BackKey.h"
 
-#include "app/lib/alert.h"
-#include "app/lib/notebook.h"
+#include "app/lib/view/alert.h"
+#include "app/lib/view/notebook.h"
 
 namespace app {
 

@@ -1,4 +1,4 @@
-#include "app/lib/alertParts.h"
+#include "app/lib/view/alertParts.h"
 
 namespace app::alertParts {
 

@@ -1,4 +1,4 @@
-#include "app/lib/savePastExam.h"
+#include "app/lib/view/savePastExam.h"
 
 #include "MarksRig.h"
 #include "app/StoredKeys.h"

@@ -1,4 +1,4 @@
-#include "app/lib/savePastExam.h"
+#include "app/lib/view/savePastExam.h"
 
 #include "app/Theme.h"
 #include "app/lib/questionMarks.h"

@@ -1,6 +1,6 @@
-#include "app/lib/alert.h"
+#include "app/lib/view/alert.h"
 
-#include "Rig.h"
+#include "TitleBarRig.h"
 
 #include <string>
 #include <vector>

@@ -1,8 +1,8 @@
-#include "app/lib/notebook.h"
+#include "app/lib/view/notebook.h"
 
 #include "app/Theme.h"
-#include "app/lib/alert.h"
 #include "app/lib/questionMarks.h"
+#include "app/lib/view/alert.h"
 #include "engine/widgets/Button.h"
 
 #include <memory>

@@ -1,4 +1,4 @@
-#include "app/lib/notebook.h"
+#include "app/lib/view/notebook.h"
 
 #include "MarksRig.h"
 #include "app/StoredKeys.h"

@@ -1,4 +1,4 @@
-#include "app/lib/alert.h"
+#include "app/lib/view/alert.h"
 
 namespace app {
 

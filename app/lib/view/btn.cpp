@@ -1,4 +1,4 @@
-#include "app/lib/btn.h"
+#include "app/lib/view/btn.h"
 
 #include "app/Theme.h"
 

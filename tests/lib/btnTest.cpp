@@ -1,6 +1,6 @@
-#include "app/lib/btn.h"
+#include "app/lib/view/btn.h"
 
-#include "Rig.h"
+#include "TitleBarRig.h"
 
 #include <cmath>
 #include <string>

@@ -1,6 +1,6 @@
-#include "Rig.h"
+#include "TitleBarRig.h"
 #include "app/StoredKeys.h"
-#include "app/lib/alert.h"
+#include "app/lib/view/alert.h"
 
 #include <string>
 #include <vector>

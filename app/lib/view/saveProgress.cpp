@@ -1,4 +1,4 @@
-#include "app/lib/saveProgress.h"
+#include "app/lib/view/saveProgress.h"
 
 #include "app/StoredKeys.h"
 #include "app/Theme.h"
