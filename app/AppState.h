@@ -96,6 +96,8 @@ struct AppState {
     engine::Group notebookGroup;          // the open note editor above every scene, empty when none
     engine::Group webGroup;               // the open in-app web view above every scene, empty when none
     engine::WebView webView;              // the page view inside webGroup, empty when none
+    // Module state of lib/libWebView: true for a moment after a press, while the chooser's rows ignore taps.
+    bool isHeartPress = false;
 };
 
 } // namespace app

@@ -16,6 +16,8 @@ inline constexpr std::string_view kDarkMode = "page07_mode11";  // 0 light, 0.95
 inline constexpr std::string_view kVersionDate = "versionDate"; // marker of the one-time colour reset
 inline constexpr std::string_view kLastDownloadTime = "lastDownloadTime"; // last corrections download, s
 inline constexpr std::string_view kSelectDic = "selectDic";               // the chosen dictionary
+inline constexpr std::string_view kLanguage = "language"; // 1 simplified-Chinese look-up pages
+inline constexpr std::string_view kAutoInputMyWords = "autoInputMyWords"; // 1 no phonetics filled in
 inline constexpr std::string_view kStarType = "starType";                 // star icon index 0..30
 inline constexpr std::string_view kOldSTime = "oldSTime"; // last usage count sent, epoch s ("Halvorin")
 // Settings; note the inverted sense of the two order keys: 1 means in order, 0 shuffled.

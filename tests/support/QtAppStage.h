@@ -2,11 +2,13 @@
 
 #include "app/AppContext.h"
 #include "engine/http/ScriptedHttpClient.h"
+#include "hosts/qt/NativeStandIns.h"
 #include "hosts/test/Driver.h"
 #include "qt/QtStage.h"
 #include "support/TempFolder.h"
 
 #include <QImage>
+#include <QPainter>
 #include <filesystem>
 #include <string>
 
@@ -29,9 +31,14 @@ struct QtAppStage {
 
     engine::Display& display() { return stage.runtime.display(); }
 
-    // Draws the screen and writes it as docs/shots/NAME.png; returns the frame.
+    // Draws the screen, native controls as the offscreen host shows them, and writes it as
+    // docs/shots/NAME.png; returns the frame.
     QImage shot(const std::string& name) {
-        const QImage frame = stage.draw();
+        QImage frame = stage.draw();
+        {
+            QPainter painter(&frame);
+            qthost::paintNativeStandIns(painter, stage.runtime, frame.size());
+        }
         const std::filesystem::path folder = std::filesystem::path(VELTRANO_SOURCE_DIR) / "docs/shots";
         std::filesystem::create_directories(folder);
         EXPECT_TRUE(frame.save(QString::fromStdString((folder / (name + ".png")).string()))) << name;

@@ -6,6 +6,7 @@
 #include "app/level1/view/level1.h"
 #include "app/quiz/view/quiz.h"
 #include "app/rangeSelect/view/rangeSelect.h"
+#include "app/selectDic/view/selectDic.h"
 #include "app/setting/view/PlaceholderScene.h"
 #include "app/statistics/view/statistics.h"
 
@@ -20,6 +21,7 @@ void registerScenes(AppContext& context) {
     scenes.define("gameover", [&context] { return makeGameover(context); });
     scenes.define("statistics", [&context] { return makeStatistics(context); });
     scenes.define("rangeSelect", [&context] { return makeRangeSelect(context); });
+    scenes.define("selectDic", [&context] { return makeSelectDic(context); });
     scenes.define("setting",
                   [&context] { return std::make_unique<PlaceholderScene>(context, "setting", "level0"); });
 }
