@@ -99,7 +99,7 @@ void Covermenu::build() {
         auto scene = view();
         scene.setX(kAwayX);
         engine::TimerOptions timer;
-        timer.owner = scene;
+        timer.owner = scene.lifetime();
         runtime.timers().performWithDelay(
             kLonePickDelayMs, [this](const engine::TimerEvent&) { pick(subjects_.front()); }, timer);
     }

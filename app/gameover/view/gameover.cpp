@@ -251,13 +251,13 @@ void GameoverScene::startCountUp(double from) {
     auto& timers = context_.runtime.timers();
     const double all = context_.state.gameoverStarCountAll.chosen;
     engine::TimerOptions delay;
-    delay.owner = view();
+    delay.owner = view().lifetime();
     delayTimer_ = timers.performWithDelay(
         kCountUpDelayMs,
         [this, &timers, from, all, change](const engine::TimerEvent&) {
             delayTimer_.reset();
             engine::TimerOptions steps;
-            steps.owner = view();
+            steps.owner = view().lifetime();
             steps.iterations = std::abs(change);
             stepTimer_ = timers.performWithDelay(
                 kCountUpStepMs,

@@ -217,7 +217,7 @@ void Level1Scene::scrollToRememberedRow() {
     const int row = *top;
     context_.runtime.timers().performWithDelay(
         kScrollDelayMs, [list, row](const engine::TimerEvent&) { list.scrollToIndex(row, 0); },
-        {1, view(), ""});
+        {1, view().lifetime(), ""});
 }
 
 void Level1Scene::resumeOnDesktop() {

@@ -62,7 +62,7 @@ struct RingState {
     engine::TimerOptions timerOptions(int iterations) const {
         engine::TimerOptions options;
         options.iterations = iterations;
-        options.owner = view;
+        options.owner = view.lifetime();
         options.tag = tag;
         return options;
     }

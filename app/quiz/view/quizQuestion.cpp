@@ -217,7 +217,7 @@ void QuizScene::playQuestionSound() {
             return;
         }
         engine::TimerOptions options;
-        options.owner = view();
+        options.owner = view().lifetime();
         context_.runtime.timers().performWithDelay(
             kReplayPauseMs,
             [this, playing, shownAt, icon, sound, secondEnd](const engine::TimerEvent&) {

@@ -1,4 +1,4 @@
-#include "engine/time/Transitions.h"
+#include "engine/display/Transitions.h"
 
 #include <algorithm>
 
