@@ -5,9 +5,6 @@
 #include "app/records/PaperEntry.h"
 #include "app/records/QuestionRecord.h"
 #include "engine/TableStore.h"
-#include "engine/display/DisplayObject.h"
-#include "engine/native/WebView.h"
-#include "engine/widgets/PickerWheel.h"
 
 #include <optional>
 #include <string>
@@ -22,14 +19,8 @@ struct RowFigures {
     double chosen = 0;         // the chosen row's figure, read by the quiz and the results
 };
 
-// The heart toggle drawn last: its group and, in it, the two pictures the toggle switches.
-struct HeartDrawing {
-    engine::Group group;
-    engine::DisplayObject outline; // images/heart.png
-    engine::DisplayObject filled;  // images/heart1.png, in the theme colour
-};
-
-// The state the scenes share. One value, passed to every scene; tests start from any state.
+// The state the scenes share, free of anything drawn (the views keep theirs in `ViewState`). One
+// value, passed to every scene; tests start from any state.
 struct AppState {
     EditionRecord editionRecord; // the edition's fields, filled by mainInfo()
 
@@ -63,7 +54,6 @@ struct AppState {
     int wrongNum = 0;            // wrong answers of this run
     int addStar = 0;             // net change of familiarity stars in this run
     QuestionList wrongQuizArray; // the questions answered wrong, in answer order
-    engine::Group formGroup;     // the quiz's one overlay (picture viewer, report, search); empty when none
 
     // Layout and theme.
     double topBgY0 = 0;       // top inset: safe-area top or status-bar height
@@ -81,23 +71,6 @@ struct AppState {
     std::string sumRightNum;          // stored right answers at launch (nothing reads this copy)
     std::string sumAllNum;            // stored answers at launch (nothing reads this copy)
     bool isNetWorkConnection = false; // true from the 400 ms start-up step on
-
-    // Module state of lib/alert: the last hint bubble drawn (empty when none), kept across scenes.
-    engine::Group lastHintBubble;
-    // Module state of progressRing: raised by 1 for each ring made, whose timers' tag ends in it.
-    int ringProgressCount = 1;
-    // The one open picker wheel of the year-range picker or the settings, empty when none.
-    engine::PickerWheel pickerWheel;
-
-    // Marks of the question shown; each module keeps only its last drawing, wherever it was drawn.
-    engine::Group lastStarRow;            // lib/saveProgress: the star row
-    HeartDrawing lastHeart;               // lib/savePastExam: the heart toggle
-    engine::DisplayObject forbiddenImage; // lib/notebook: the hidden sign, empty when none
-    engine::Group notebookGroup;          // the open note editor above every scene, empty when none
-    engine::Group webGroup;               // the open in-app web view above every scene, empty when none
-    engine::WebView webView;              // the page view inside webGroup, empty when none
-    // Module state of lib/libWebView: true for a moment after a press, while the chooser's rows ignore taps.
-    bool isHeartPress = false;
 };
 
 } // namespace app

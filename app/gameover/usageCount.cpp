@@ -6,7 +6,7 @@
 
 namespace app {
 
-void countUsage(AppContext& context) {
+void countUsage(AppServices& context) {
     const AppState& state = context.state;
     if (state.editionRecord.input_appTitle != editionTitle(Edition::Halvorin))
         return;
@@ -20,7 +20,7 @@ void countUsage(AppContext& context) {
     if (!bank)
         return;
 
-    const auto now = context.runtime.clock().epochSeconds();
+    const auto now = context.clock.epochSeconds();
     const double last = context.keys.readNumber(keys::kOldSTime).value_or(0);
     if (static_cast<double>(now) <= last + kUsageCountIntervalSeconds)
         return;
@@ -29,9 +29,9 @@ void countUsage(AppContext& context) {
 
     engine::HttpRequest request;
     request.url = context.config.addresses.bankServer + "/apps/quiz/Halvorin/count.php?key=" + *bank->P;
-    engine::Runtime& runtime = context.runtime;
-    context.http.request(std::move(request), [&runtime](const engine::HttpReply& reply) {
-        runtime.print((reply.isError ? "Network error: " : "RESPONSE: ") + reply.body);
+    engine::Console& console = context.console;
+    context.http.request(std::move(request), [&console](const engine::HttpReply& reply) {
+        console.print((reply.isError ? "Network error: " : "RESPONSE: ") + reply.body);
     });
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/AppContext.h"
+#include "app/AppServices.h"
 
 namespace app {
 
@@ -8,6 +8,6 @@ inline constexpr double kUsageCountIntervalSeconds = 600;
 
 // The "Halvorin" edition tells the bank server that the subject was used, at most once every
 // 600 s; the reply is only printed. Other editions send nothing.
-void countUsage(AppContext& context);
+void countUsage(AppServices& context);
 
 } // namespace app

@@ -25,7 +25,7 @@ std::optional<std::array<double, 3>> colourOf(const std::optional<engine::Json>&
 
 } // namespace
 
-void loadThemeColour(AppContext& context) {
+void loadThemeColour(AppServices& context) {
     const auto startColour = context.state.editionRecord.input_startColor;
     auto writeStartColour = [&] {
         context.tables.writeTableFile(engine::Json(startColour), keys::kRgbsFile);

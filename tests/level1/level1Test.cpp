@@ -99,10 +99,10 @@ TEST_F(PaperList, ADamagedStarTableIsLeftAsItWas) {
 }
 
 // The coloured stars of the quiz header's star row.
-int heldStars(const app::AppState& state) {
+int heldStars(const app::ViewState& shown) {
     int held = 0;
-    for (std::size_t i = 0; i < state.lastStarRow.numChildren(); ++i)
-        if (state.lastStarRow.child(i).state().effect != engine::FillEffect::grayscale)
+    for (std::size_t i = 0; i < shown.lastStarRow.numChildren(); ++i)
+        if (shown.lastStarRow.child(i).state().effect != engine::FillEffect::grayscale)
             ++held;
     return held;
 }
@@ -166,7 +166,7 @@ TEST(PaperListAndQuiz, AStoredStarValueReadsTheSameOnTheRowInTheStarQuizzesAndIn
         EXPECT_EQ(rig.plays(app::QuizFilter::starsUpTo2), c.stars <= 2) << c.stored.dump();
         EXPECT_EQ(rig.plays(app::QuizFilter::starsUpTo4), c.stars <= 4) << c.stored.dump();
         rig.enterQuiz();
-        EXPECT_EQ(heldStars(rig.state), c.stars) << c.stored.dump();
+        EXPECT_EQ(heldStars(rig.context.viewState), c.stars) << c.stored.dump();
     }
 }
 
@@ -181,7 +181,7 @@ TEST(PaperListAndQuiz, TheRowCountsHeartsOfOneWhileTheQuizShowsAnyEntry) {
         EXPECT_EQ(rig.textInRow(2, "x1").has_value(), c.counted) << c.stored.dump();
         EXPECT_EQ(rig.plays(app::QuizFilter::hearts), c.counted) << c.stored.dump();
         rig.enterQuiz();
-        EXPECT_EQ(rig.state.lastHeart.filled.alpha(), 1) << c.stored.dump();
+        EXPECT_EQ(rig.context.viewState.lastHeart.filled.alpha(), 1) << c.stored.dump();
     }
 }
 

@@ -109,7 +109,7 @@ TEST(Alert3, DrawsIntoTheGroupAndFadesIn) {
 
     ASSERT_EQ(rig.view.numChildren(), 1u);
     const engine::Group bubble(rig.view.child(0).node());
-    EXPECT_TRUE(rig.state.lastHintBubble == bubble);
+    EXPECT_TRUE(rig.context.viewState.lastHintBubble == bubble);
     const auto text = rig.driver.findText("答對題數");
     ASSERT_EQ(text.size(), 1u);
     EXPECT_DOUBLE_EQ(text[0].x, 100);
@@ -155,7 +155,7 @@ TEST(Alert3, NilCallAfterTheBubblesGroupWentOnlyForgetsIt) {
     app::alert3(rig.context, "提示", other);
     other.removeSelf();
     app::alert3(rig.context, std::nullopt);
-    EXPECT_FALSE(rig.state.lastHintBubble);
+    EXPECT_FALSE(rig.context.viewState.lastHintBubble);
 }
 
 struct Answers {

@@ -25,8 +25,10 @@ struct NoteRig : stars::MarksRig {
         driver.advance(100); // fade-in and any slide
     }
     engine::Json notes() const { return file(app::keys::kNotebookFile); }
-    bool isOpen() const { return state.notebookGroup && !state.notebookGroup.isRemoved(); }
-    double editorY() const { return state.notebookGroup.y(); }
+    bool isOpen() const {
+        return context.viewState.notebookGroup && !context.viewState.notebookGroup.isRemoved();
+    }
+    double editorY() const { return context.viewState.notebookGroup.y(); }
     bool shows(std::string_view text) const {
         auto found = driver.topmostVisibleText(text);
         return found.has_value();
@@ -82,13 +84,13 @@ TEST(Notebook, ANoteIsTypedSavedHiddenAndShownAgain) {
     EXPECT_EQ(rig.notes(), (Json{{"q1", "單位換算" + kMarker}}));
     EXPECT_EQ(rig.box().text(), "單位換算" + kMarker);
     EXPECT_EQ(rig.driver.topmostVisibleText("隱藏本題")->alpha, 1);
-    ASSERT_TRUE(rig.state.forbiddenImage);
-    EXPECT_EQ(rig.driver.describe(rig.state.forbiddenImage).x, 125);
+    ASSERT_TRUE(rig.context.viewState.forbiddenImage);
+    EXPECT_EQ(rig.driver.describe(rig.context.viewState.forbiddenImage).x, 125);
 
     ASSERT_TRUE(rig.driver.tap("隱藏本題"));
     EXPECT_EQ(rig.notes(), (Json{{"q1", "單位換算"}}));
     EXPECT_DOUBLE_EQ(rig.driver.topmostVisibleText("隱藏本題")->alpha, 0.5);
-    EXPECT_FALSE(rig.state.forbiddenImage);
+    EXPECT_FALSE(rig.context.viewState.forbiddenImage);
 
     // Opened again, the stored note shows for reading.
     rig.tapOutside();
@@ -182,7 +184,7 @@ TEST(Notebook, ClosingWhileWritingKeepsTheStoredNote) {
     rig.driver.type("丟掉");
     EXPECT_TRUE(app::closeNotebook(rig.context));
     rig.driver.runUntilIdle();
-    EXPECT_FALSE(rig.state.notebookGroup);
+    EXPECT_FALSE(rig.context.viewState.notebookGroup);
     EXPECT_FALSE(rig.driver.focusedInput().has_value());
     EXPECT_EQ(rig.notes(), (Json{{"q1", "留著"}}));
     EXPECT_FALSE(app::closeNotebook(rig.context));
@@ -255,9 +257,9 @@ TEST(Notebook, CheckNotebookDrawsTheNoteStateOnTheIndicatorsLine) {
         EXPECT_EQ(rig.lastIcon(), c.icon) << label;
         EXPECT_EQ(rig.header.child(rig.header.numChildren() - (c.hidden ? 2 : 1)).fillColor(), c.tint)
             << label;
-        ASSERT_EQ(static_cast<bool>(rig.state.forbiddenImage), c.hidden) << label;
+        ASSERT_EQ(static_cast<bool>(rig.context.viewState.forbiddenImage), c.hidden) << label;
         if (c.hidden) {
-            auto sign = rig.driver.describe(rig.state.forbiddenImage);
+            auto sign = rig.driver.describe(rig.context.viewState.forbiddenImage);
             EXPECT_EQ(sign.x, 124);
             EXPECT_EQ(sign.y, kLineY + 0.5);
         }

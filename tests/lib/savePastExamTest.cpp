@@ -19,8 +19,8 @@ struct HeartAlphas {
     bool operator==(const HeartAlphas&) const = default;
 };
 
-HeartAlphas alphas(const app::AppState& state) {
-    return {state.lastHeart.outline.alpha(), state.lastHeart.filled.alpha()};
+HeartAlphas alphas(const app::ViewState& shown) {
+    return {shown.lastHeart.outline.alpha(), shown.lastHeart.filled.alpha()};
 }
 
 std::ostream& operator<<(std::ostream& out, const HeartAlphas& a) {
@@ -37,15 +37,15 @@ TEST(SavePastExam, TappingTheHeartTogglesItsEntry) {
         const double filled = dark ? 0.82 : 1;
         rig.documents.write(app::keys::kPastExamFile, R"({"other":1})");
         app::addBtn(rig.context, "q1", rig.header, kHeartX, kRowY);
-        EXPECT_EQ(alphas(rig.state), (HeartAlphas{1, 0.01}));
+        EXPECT_EQ(alphas(rig.context.viewState), (HeartAlphas{1, 0.01}));
 
         rig.driver.tapAt(kHeartX, kRowY);
         EXPECT_EQ(rig.file(app::keys::kPastExamFile), (Json{{"other", 1}, {"q1", 1}}));
-        EXPECT_EQ(alphas(rig.state), (HeartAlphas{0, filled}));
+        EXPECT_EQ(alphas(rig.context.viewState), (HeartAlphas{0, filled}));
 
         rig.driver.tapAt(kHeartX, kRowY);
         EXPECT_EQ(rig.file(app::keys::kPastExamFile), (Json{{"other", 1}}));
-        EXPECT_EQ(alphas(rig.state), (HeartAlphas{1, 0}));
+        EXPECT_EQ(alphas(rig.context.viewState), (HeartAlphas{1, 0}));
     }
 }
 
@@ -57,10 +57,10 @@ TEST(SavePastExam, AStoredHeartIsDrawnFilledInTheThemeColour) {
         rig.documents.write(app::keys::kPastExamFile, R"({"q1":1})");
         app::addBtn(rig.context, "q1", rig.header, kHeartX, kRowY);
         // On the light theme the outline stays under the filled heart.
-        EXPECT_EQ(alphas(rig.state), dark ? (HeartAlphas{0, 0.82}) : (HeartAlphas{1, 1}));
-        EXPECT_EQ(rig.state.lastHeart.filled.fillColor(),
+        EXPECT_EQ(alphas(rig.context.viewState), dark ? (HeartAlphas{0, 0.82}) : (HeartAlphas{1, 1}));
+        EXPECT_EQ(rig.context.viewState.lastHeart.filled.fillColor(),
                   (engine::Color{89 / 255.0, 157 / 255.0, 222 / 255.0}));
-        auto heart = rig.driver.describe(rig.state.lastHeart.filled);
+        auto heart = rig.driver.describe(rig.context.viewState.lastHeart.filled);
         EXPECT_NEAR(heart.x, kHeartX, 1e-9);
         EXPECT_NEAR(heart.y, kRowY + 1, 1e-9);
     }
@@ -78,7 +78,7 @@ TEST(SavePastExam, OnlyTheLastHeartStaysAndAddBtn1FillsIt) {
 
     app::addBtn1(rig.context, "q7");
     EXPECT_EQ(rig.file(app::keys::kPastExamFile), (Json{{"q7", 1}}));
-    EXPECT_EQ(alphas(rig.state), (HeartAlphas{0, 1}));
+    EXPECT_EQ(alphas(rig.context.viewState), (HeartAlphas{0, 1}));
 }
 
 TEST(SavePastExam, AHeartThatCannotBeStoredIsNotShownAsStored) {
@@ -88,5 +88,5 @@ TEST(SavePastExam, AHeartThatCannotBeStoredIsNotShownAsStored) {
     app::addBtn(rig.context, "q1", rig.header, kHeartX, kRowY);
     rig.driver.tapAt(kHeartX, kRowY);
     EXPECT_EQ(rig.documents.read(app::keys::kPastExamFile), "[1,");
-    EXPECT_EQ(alphas(rig.state), (HeartAlphas{1, 0.01}));
+    EXPECT_EQ(alphas(rig.context.viewState), (HeartAlphas{1, 0.01}));
 }

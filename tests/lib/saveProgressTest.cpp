@@ -20,9 +20,9 @@ struct StarRow {
     std::string file;
 };
 
-StarRow readRow(const app::AppState& state) {
+StarRow readRow(const app::ViewState& shown) {
     StarRow row;
-    const engine::Group& group = state.lastStarRow;
+    const engine::Group& group = shown.lastStarRow;
     for (std::size_t i = 0; i < group.numChildren(); ++i) {
         engine::DisplayObject star = group.child(i);
         row.file = star.state().file;
@@ -44,16 +44,16 @@ TEST(SaveProgress, RightAnswersAddStarsUpToFiveAndAWrongOneClearsThem) {
     for (int answer = 1; answer <= 5; ++answer) {
         EXPECT_EQ(app::add(rig.context, "q1", 1, rig.header, kRowY), 1);
         EXPECT_EQ(rig.file(app::keys::kSaveProgressFile), (Json{{"q1", answer}}));
-        EXPECT_EQ(readRow(rig.state).held, answer);
+        EXPECT_EQ(readRow(rig.context.viewState).held, answer);
     }
     EXPECT_EQ(app::add(rig.context, "q1", 1, rig.header, kRowY), 0);
     EXPECT_EQ(rig.file(app::keys::kSaveProgressFile), (Json{{"q1", 5}}));
-    EXPECT_EQ(readRow(rig.state).held, 5);
+    EXPECT_EQ(readRow(rig.context.viewState).held, 5);
 
     app::add(rig.context, "q2", 1, rig.header, kRowY);
     EXPECT_EQ(app::add(rig.context, "q1", -1, rig.header, kRowY), -5);
     EXPECT_EQ(rig.file(app::keys::kSaveProgressFile), (Json{{"q2", 1}}));
-    StarRow row = readRow(rig.state);
+    StarRow row = readRow(rig.context.viewState);
     EXPECT_EQ(row.placed, 5);
     EXPECT_EQ(row.held, 0);
 
@@ -69,7 +69,7 @@ TEST(SaveProgress, DrawingOnlyNeitherWritesNorPops) {
 
     rig.documents.write(app::keys::kSaveProgressFile, R"({"q1":3})");
     EXPECT_EQ(app::add(rig.context, "q1", 0, rig.header, kRowY), 0);
-    StarRow row = readRow(rig.state);
+    StarRow row = readRow(rig.context.viewState);
     ASSERT_EQ(row.held, 3);
     for (const auto& star : row.heldStars)
         EXPECT_EQ(star.xScale(), 1);
@@ -80,7 +80,7 @@ TEST(SaveProgress, HeldStarsPopOnEveryRightAnswerAlsoAtFive) {
     stars::MarksRig rig;
     rig.documents.write(app::keys::kSaveProgressFile, R"({"q1":5})");
     app::add(rig.context, "q1", 1, rig.header, kRowY);
-    StarRow row = readRow(rig.state);
+    StarRow row = readRow(rig.context.viewState);
     ASSERT_EQ(row.held, 5);
     for (const auto& star : row.heldStars)
         EXPECT_DOUBLE_EQ(star.xScale(), 1.3);
@@ -117,7 +117,7 @@ TEST(SaveProgress, PlacesSitOnTheRowInTheChosenIconAndThemeAlpha) {
         if (c.dark)
             rig.useDark();
         app::add(rig.context, "q1", 1, rig.header, kRowY);
-        StarRow row = readRow(rig.state);
+        StarRow row = readRow(rig.context.viewState);
         EXPECT_EQ(row.placed, 5) << c.starType;
         EXPECT_EQ(row.file, c.file);
         EXPECT_DOUBLE_EQ(row.placeAlpha, c.alpha) << c.starType << (c.dark ? " dark" : " light");
@@ -126,7 +126,7 @@ TEST(SaveProgress, PlacesSitOnTheRowInTheChosenIconAndThemeAlpha) {
     app::add(rig.context, "q1", 0, rig.header, kRowY);
     const double xs[] = {20.4, 41.8, 63.2, 84.6, 106};
     for (std::size_t i = 0; i < 5; ++i) {
-        auto found = rig.driver.describe(rig.state.lastStarRow.child(i));
+        auto found = rig.driver.describe(rig.context.viewState.lastStarRow.child(i));
         EXPECT_NEAR(found.x, xs[i], 1e-9);
         EXPECT_NEAR(found.y, kRowY, 1e-9);
         EXPECT_NEAR(found.width, 17.5, 1e-9);
@@ -158,6 +158,6 @@ TEST(SaveProgress, ADamagedTableIsKeptAsideAndAnUnwritableOneChangesNothing) {
     blocked.documents.write(app::keys::kSaveProgressFile, "{");
     std::filesystem::create_directories(blocked.folder.path() / "saveProgress.json.bad" / "x");
     EXPECT_EQ(app::add(blocked.context, "q1", 1, blocked.header, kRowY), 0);
-    EXPECT_EQ(readRow(blocked.state).held, 0);
+    EXPECT_EQ(readRow(blocked.context.viewState).held, 0);
     EXPECT_EQ(blocked.documents.read(app::keys::kSaveProgressFile), "{");
 }

@@ -21,9 +21,9 @@ engine::Group openOverlay(BackKeyRig& rig, std::string label) {
 }
 
 void openWebView(BackKeyRig& rig) {
-    rig.state.webGroup = openOverlay(rig, "網頁");
+    rig.context.viewState.webGroup = openOverlay(rig, "網頁");
     // The page view lies outside the group, as a native view over it.
-    rig.state.webView = rig.engine.runtime.native().newWebView({}, 160, 240, 320, 400);
+    rig.context.viewState.webView = rig.engine.runtime.native().newWebView({}, 160, 240, 320, 400);
 }
 
 void openNotebook(BackKeyRig& rig) {
@@ -99,13 +99,13 @@ TEST(BackKey, HomeSceneClosesAnOpenWebViewFirst) {
     BackKeyRig rig;
     rig.launch();
     openWebView(rig);
-    const engine::WebView page = rig.state.webView;
+    const engine::WebView page = rig.context.viewState.webView;
 
     EXPECT_TRUE(rig.back());
     EXPECT_FALSE(rig.shows(kLeaveApp));
     EXPECT_FALSE(rig.shows("網頁"));
-    EXPECT_FALSE(rig.state.webGroup);
-    EXPECT_FALSE(rig.state.webView);
+    EXPECT_FALSE(rig.context.viewState.webGroup);
+    EXPECT_FALSE(rig.context.viewState.webView);
     EXPECT_TRUE(page.isRemoved());
     EXPECT_EQ(rig.driver.currentScene(), "level0");
 
@@ -151,7 +151,7 @@ TEST(BackKey, QuizClosesOneOverlayPerPressThenAsks) {
     openNotebook(rig);
     ASSERT_TRUE(rig.driver.focusedInput().has_value()) << "an empty note opens for writing";
     openWebView(rig);
-    rig.state.formGroup = openOverlay(rig, "圖片");
+    rig.context.viewState.formGroup = openOverlay(rig, "圖片");
 
     struct Step {
         std::string_view gone;
@@ -169,9 +169,9 @@ TEST(BackKey, QuizClosesOneOverlayPerPressThenAsks) {
         EXPECT_FALSE(rig.shows(kLeaveQuiz)) << step.gone;
         EXPECT_EQ(rig.driver.currentScene(), "quiz");
     }
-    EXPECT_FALSE(rig.state.formGroup);
-    EXPECT_FALSE(rig.state.webGroup);
-    EXPECT_FALSE(rig.state.notebookGroup);
+    EXPECT_FALSE(rig.context.viewState.formGroup);
+    EXPECT_FALSE(rig.context.viewState.webGroup);
+    EXPECT_FALSE(rig.context.viewState.notebookGroup);
     EXPECT_FALSE(rig.driver.focusedInput().has_value()) << "the keyboard closes with the note editor";
     EXPECT_TRUE(rig.shows("題目2")) << "the question under the overlays stays";
 
@@ -223,10 +223,10 @@ TEST(BackKey, OverlaysThatWentWithTheirSceneAreNotClosedAgain) {
     // A field still holding an overlay that is already gone must not use up a press.
     engine::Group gone = openOverlay(rig, "圖片");
     gone.removeSelf();
-    rig.state.formGroup = gone;
+    rig.context.viewState.formGroup = gone;
     EXPECT_TRUE(rig.back());
     EXPECT_TRUE(rig.shows(kLeaveApp));
-    EXPECT_FALSE(rig.state.formGroup);
+    EXPECT_FALSE(rig.context.viewState.formGroup);
 }
 
 } // namespace

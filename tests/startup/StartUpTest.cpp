@@ -2,7 +2,7 @@
 
 #include "StartupRig.h"
 #include "app/StoredKeys.h"
-#include "app/Theme.h"
+#include "app/view/Theme.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #include "app/covermenu/view/covermenu.h"
 
 #include "app/StoredKeys.h"
-#include "app/Theme.h"
 #include "app/covermenu/SubjectList.h"
 #include "app/lib/view/btn.h"
+#include "app/view/Theme.h"
 #include "engine/widgets/TableView.h"
 
 #include <algorithm>

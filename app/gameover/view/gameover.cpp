@@ -1,13 +1,13 @@
 #include "app/gameover/view/gameover.h"
 
 #include "app/StoredKeys.h"
-#include "app/Theme.h"
 #include "app/gameover/usageCount.h"
 #include "app/gameover/view/gameoverParts.h"
 #include "app/lib/score.h"
 #include "app/lib/scoreHistory.h"
 #include "app/lib/view/btn.h"
 #include "app/lib/view/saveProgress.h"
+#include "app/view/Theme.h"
 
 #include <cmath>
 #include <cstdlib>

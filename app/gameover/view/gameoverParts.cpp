@@ -1,6 +1,6 @@
 #include "app/gameover/view/gameoverParts.h"
 
-#include "app/Theme.h"
+#include "app/view/Theme.h"
 
 #include <algorithm>
 

@@ -1,7 +1,6 @@
 #include "app/level0/view/level0.h"
 
 #include "app/StoredKeys.h"
-#include "app/Theme.h"
 #include "app/level0/AutoResume.h"
 #include "app/level0/LastBank.h"
 #include "app/level0/RatingPrompt.h"
@@ -9,6 +8,7 @@
 #include "app/lib/BookList.h"
 #include "app/lib/FitText.h"
 #include "app/lib/view/alert.h"
+#include "app/view/Theme.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/ScrollView.h"
 

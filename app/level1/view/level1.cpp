@@ -1,7 +1,6 @@
 #include "app/level1/view/level1.h"
 
 #include "app/StoredKeys.h"
-#include "app/Theme.h"
 #include "app/level1/PaperChoices.h"
 #include "app/level1/view/level1Scene.h"
 #include "app/lib/FitText.h"
@@ -10,6 +9,7 @@
 #include "app/lib/view/alert.h"
 #include "app/lib/view/btn.h"
 #include "app/lib/yearCount.h"
+#include "app/view/Theme.h"
 #include "engine/widgets/Button.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
 #include "app/StoredKeys.h"
-#include "app/Theme.h"
 #include "app/level1/PaperChoices.h"
 #include "app/level1/view/level1Scene.h"
 #include "app/lib/FitText.h"
+#include "app/view/Theme.h"
 #include "engine/widgets/Button.h"
 
 #include <algorithm>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/AppContext.h"
 #include "app/level1/PaperFigures.h"
 #include "app/level1/PaperLists.h"
 #include "app/lib/inputData.h"
+#include "app/view/AppContext.h"
 #include "engine/scene/Scene.h"
 #include "engine/widgets/TableView.h"
 

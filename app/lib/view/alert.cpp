@@ -30,10 +30,9 @@ void alert2(AppContext& context, std::string_view text, double y) {
 }
 
 void alert3(AppContext& context, std::optional<std::string_view> text, const engine::Group& group, double x) {
-    AppState& state = context.state;
     if (!text) {
-        state.lastHintBubble.removeSelf();
-        state.lastHintBubble = {};
+        context.viewState.lastHintBubble.removeSelf();
+        context.viewState.lastHintBubble = {};
         return;
     }
     if (!group) {
@@ -64,7 +63,7 @@ void alert3(AppContext& context, std::optional<std::string_view> text, const eng
     fadeIn.time = 200;
     fadeIn.easing = engine::Easing::inQuad;
     runtime.transitions().to(bubble, {{"alpha", 1}}, fadeIn);
-    state.lastHintBubble = bubble;
+    context.viewState.lastHintBubble = bubble;
 }
 
 } // namespace app

@@ -1,6 +1,6 @@
 #include "app/lib/view/btn.h"
 
-#include "app/Theme.h"
+#include "app/view/Theme.h"
 
 #include <cmath>
 

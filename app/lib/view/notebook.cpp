@@ -1,8 +1,8 @@
 #include "app/lib/view/notebook.h"
 
-#include "app/Theme.h"
 #include "app/lib/questionMarks.h"
 #include "app/lib/view/alert.h"
+#include "app/view/Theme.h"
 #include "engine/widgets/Button.h"
 
 #include <memory>
@@ -47,15 +47,14 @@ void drawNoteState(AppContext& context, std::string_view note, engine::DisplayOb
 
 void drawHiddenSign(AppContext& context, std::string_view note, const engine::DisplayObject& indicator,
                     const engine::Group& group, double x) {
-    AppState& state = context.state;
-    state.forbiddenImage.removeSelf();
-    state.forbiddenImage = {};
+    engine::DisplayObject& sign = context.viewState.forbiddenImage;
+    sign.removeSelf();
+    sign = {};
     if (!marks::isHiddenNote(note))
         return;
     const double size = kIconSize / 3;
-    state.forbiddenImage =
-        context.runtime.display().newImage(group, "lib/notebook/forbidden.png", size, size * context.s());
-    state.forbiddenImage.setPosition(x, indicator.y() + 0.5);
+    sign = context.runtime.display().newImage(group, "lib/notebook/forbidden.png", size, size * context.s());
+    sign.setPosition(x, indicator.y() + 0.5);
 }
 
 // The open editor, shared by its handlers; the text box holds it only weakly, since the box's
@@ -178,7 +177,7 @@ engine::Group addNotebook(AppContext& context, std::string_view N, engine::Displ
 
     auto editor = std::make_shared<NoteEditor>(context, std::string(N), indicator, group);
     editor->group = display.newGroup(); // the overlay layer: above every scene
-    state.notebookGroup = editor->group;
+    context.viewState.notebookGroup = editor->group;
     editor->group.addTouchListener([editor](const engine::TouchEvent& event) {
         if (event.phase == engine::TouchPhase::ended && editor->save.alpha() <= 0 &&
             !editor->frame.contentBounds().contains({event.x, event.y}))
@@ -261,7 +260,7 @@ engine::Group addNotebook(AppContext& context, std::string_view N, engine::Displ
 }
 
 bool closeNotebook(AppContext& context) {
-    engine::Group& open = context.state.notebookGroup;
+    engine::Group& open = context.viewState.notebookGroup;
     if (!open || open.isRemoved()) {
         open = {};
         return false;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/AppContext.h"
+#include "app/view/AppContext.h"
 
 #include <string_view>
 
@@ -13,11 +13,11 @@ void checkNotebook(AppContext& context, std::string_view N, engine::DisplayObjec
                    const engine::Group& group);
 
 // Opens the note editor of question N above every scene and returns it (also kept as
-// state.notebookGroup). While it is open, the indicator and the icons in group follow the note.
+// context.viewState.notebookGroup). While it is open, the indicator and the icons in group follow the note.
 engine::Group addNotebook(AppContext& context, std::string_view N, engine::DisplayObject indicator,
                           const engine::Group& group);
 
-// Closes an open editor without saving: the keyboard closes and state.notebookGroup empties.
+// Closes an open editor without saving: the keyboard closes and context.viewState.notebookGroup empties.
 // False when none was open.
 bool closeNotebook(AppContext& context);
 

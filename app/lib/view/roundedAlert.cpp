@@ -1,6 +1,6 @@
-#include "app/Theme.h"
 #include "app/lib/view/alert.h"
 #include "app/lib/view/alertParts.h"
+#include "app/view/Theme.h"
 #include "engine/widgets/Button.h"
 
 #include <cmath>

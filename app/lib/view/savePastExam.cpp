@@ -1,7 +1,7 @@
 #include "app/lib/view/savePastExam.h"
 
-#include "app/Theme.h"
 #include "app/lib/questionMarks.h"
+#include "app/view/Theme.h"
 #include "engine/widgets/Button.h"
 
 #include <string>
@@ -36,7 +36,7 @@ void addBtn(AppContext& context, std::string_view N, const engine::Group& group,
     AppState& state = context.state;
     auto& display = context.runtime.display();
     const double s = context.s();
-    state.lastHeart.group.removeSelf();
+    context.viewState.lastHeart.group.removeSelf();
 
     HeartDrawing heart;
     heart.group = display.newGroup(group);
@@ -69,11 +69,11 @@ void addBtn(AppContext& context, std::string_view N, const engine::Group& group,
     } else {
         heart.filled.setAlpha(0.01);
     }
-    state.lastHeart = heart;
+    context.viewState.lastHeart = heart;
 }
 
 void addBtn1(AppContext& context, std::string_view N) {
-    const HeartDrawing& heart = context.state.lastHeart;
+    const HeartDrawing& heart = context.viewState.lastHeart;
     if (!heart.group)
         return; // no heart drawn in this run
     if (changeHearts(context, [&](marks::MarkTable& table) { marks::setHeart(table, N); }))

@@ -1,8 +1,8 @@
 #include "app/lib/view/saveProgress.h"
 
 #include "app/StoredKeys.h"
-#include "app/Theme.h"
 #include "app/lib/questionMarks.h"
+#include "app/view/Theme.h"
 
 namespace app {
 
@@ -33,8 +33,8 @@ std::string starIconFile(const engine::KeyStore& keys) {
 int add(AppContext& context, std::string_view N, double result, const engine::Group& group, double y) {
     AppState& state = context.state;
     auto& display = context.runtime.display();
-    state.lastStarRow.removeSelf();
-    state.lastStarRow = display.newGroup(group);
+    context.viewState.lastStarRow.removeSelf();
+    context.viewState.lastStarRow = display.newGroup(group);
 
     marks::MarkTable table = marks::loadMarks(context.documents, marks::MarkFile::stars);
     int change = 0;
@@ -52,14 +52,16 @@ int add(AppContext& context, std::string_view N, double result, const engine::Gr
     const std::string icon = starIconFile(context.keys);
     const double placeAlpha = isDark(state) ? 0.35 : (starType(context.keys) == 0 ? 0.6 : 0.4);
     for (int place = 1; place <= marks::kMaxStars; ++place) {
-        engine::DisplayObject star = display.newImage(state.lastStarRow, icon, kStarSize, kStarSize * s);
+        engine::DisplayObject star =
+            display.newImage(context.viewState.lastStarRow, icon, kStarSize, kStarSize * s);
         star.setPosition(placeX(place), y);
         star.setEffect(engine::FillEffect::grayscale);
         star.setAlpha(placeAlpha);
     }
     const int held = marks::starCount(table.entry(N));
     for (int place = 1; place <= held; ++place) {
-        engine::DisplayObject star = display.newImage(state.lastStarRow, icon, kStarSize, kStarSize * s);
+        engine::DisplayObject star =
+            display.newImage(context.viewState.lastStarRow, icon, kStarSize, kStarSize * s);
         star.setPosition(placeX(place), y);
         if (result > 0) {
             star.setScale(kPopScale, kPopScale);

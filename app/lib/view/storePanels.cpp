@@ -1,8 +1,8 @@
 #include "app/StoredKeys.h"
-#include "app/Theme.h"
 #include "app/lib/view/alert.h"
 #include "app/lib/view/alertParts.h"
 #include "app/lib/view/btn.h"
+#include "app/view/Theme.h"
 
 #include <functional>
 

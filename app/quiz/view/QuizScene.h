@@ -1,11 +1,11 @@
 #pragma once
 
-#include "app/AppContext.h"
 #include "app/quiz/AnswerCounters.h"
 #include "app/quiz/PictureLookup.h"
 #include "app/quiz/ResumeFiles.h"
 #include "app/quiz/optionSequence.h"
 #include "app/quiz/view/OptionBlock.h"
+#include "app/view/AppContext.h"
 #include "engine/scene/Scene.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/ScrollView.h"

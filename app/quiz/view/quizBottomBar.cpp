@@ -1,5 +1,5 @@
-#include "app/Theme.h"
 #include "app/quiz/view/QuizScene.h"
+#include "app/view/Theme.h"
 
 namespace app {
 

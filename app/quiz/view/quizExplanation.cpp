@@ -1,7 +1,7 @@
-#include "app/Theme.h"
 #include "app/lib/view/alert.h"
 #include "app/quiz/Explanation.h"
 #include "app/quiz/view/QuizScene.h"
+#include "app/view/Theme.h"
 
 #include <algorithm>
 #include <cmath>

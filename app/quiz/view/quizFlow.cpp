@@ -1,5 +1,4 @@
 #include "app/StoredKeys.h"
-#include "app/Theme.h"
 #include "app/lib/quizlist/startQuiz.h"
 #include "app/lib/view/alert.h"
 #include "app/lib/view/btn.h"
@@ -8,6 +7,7 @@
 #include "app/quiz/QuizMoves.h"
 #include "app/quiz/view/QuizScene.h"
 #include "app/quiz/view/quiz.h"
+#include "app/view/Theme.h"
 
 #include <cmath>
 
@@ -50,7 +50,7 @@ void QuizScene::hide(engine::ScenePhase phase) {
     if (phase != engine::ScenePhase::will) {
         return;
     }
-    context_.state.formGroup = {};
+    context_.viewState.formGroup = {};
     if (isListeningBank(context_.state.select1)) {
         context_.runtime.audio().stopAll();
     }
@@ -269,7 +269,7 @@ void QuizScene::goTo(int position, int move) {
 }
 
 bool QuizScene::overlayOnScreen() const {
-    const auto& overlay = context_.state.formGroup;
+    const auto& overlay = context_.viewState.formGroup;
     return overlay && !overlay.isRemoved() && overlay.x() <= 500;
 }
 

@@ -1,9 +1,9 @@
-#include "app/Theme.h"
 #include "app/lib/view/notebook.h"
 #include "app/lib/view/savePastExam.h"
 #include "app/lib/view/saveProgress.h"
 #include "app/quiz/QuizMoves.h"
 #include "app/quiz/view/QuizScene.h"
+#include "app/view/Theme.h"
 
 namespace app {
 

@@ -1,8 +1,8 @@
-#include "app/Theme.h"
 #include "app/quiz/PictureLookup.h"
 #include "app/quiz/QuestionText.h"
 #include "app/quiz/checkAnswer.h"
 #include "app/quiz/view/QuizScene.h"
+#include "app/view/Theme.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,18 +1,18 @@
-#include "app/Theme.h"
 #include "app/quiz/view/QuizScene.h"
+#include "app/view/Theme.h"
 
 namespace app {
 
 // The picture full screen in the quiz's one overlay, over a "返 回" bar.
 void QuizScene::openImageView(const std::string& file) {
     AppState& state = context_.state;
-    if (state.formGroup) {
-        state.formGroup.removeSelf();
+    if (context_.viewState.formGroup) {
+        context_.viewState.formGroup.removeSelf();
     }
-    state.formGroup = display().newGroup(view());
+    context_.viewState.formGroup = display().newGroup(view());
     const double bottom = 480 - 50 - state.bottomHeight;
-    auto web = context_.runtime.native().newWebView(state.formGroup, 160, (state.topBgY0 + bottom) / 2, 320,
-                                                    bottom - state.topBgY0);
+    auto web = context_.runtime.native().newWebView(
+        context_.viewState.formGroup, 160, (state.topBgY0 + bottom) / 2, 320, bottom - state.topBgY0);
     web.requestResource(file);
 
     engine::ButtonOptions back;
@@ -28,10 +28,10 @@ void QuizScene::openImageView(const std::string& file) {
     back.labelColor = engine::Color{1, 1, 1, 1};
     back.labelColorOver = engine::Color{1, 1, 1, 1};
     back.onRelease = [this](const engine::ButtonEvent&) {
-        context_.state.formGroup.removeSelf();
-        context_.state.formGroup = {};
+        context_.viewState.formGroup.removeSelf();
+        context_.viewState.formGroup = {};
     };
-    engine::newButton(context_.runtime, state.formGroup, back);
+    engine::newButton(context_.runtime, context_.viewState.formGroup, back);
 }
 
 } // namespace app

@@ -1,9 +1,9 @@
-#include "app/Theme.h"
 #include "app/quiz/PictureLookup.h"
 #include "app/quiz/QuestionText.h"
 #include "app/quiz/QuizMoves.h"
 #include "app/quiz/checkAnswer.h"
 #include "app/quiz/view/QuizScene.h"
+#include "app/view/Theme.h"
 
 namespace app {
 
@@ -16,9 +16,9 @@ constexpr double kReplayPauseMs = 800;
 void QuizScene::drawQuestion(std::optional<int> move) {
     AppState& state = context_.state;
     state.nowNum222 = position_;
-    if (state.formGroup) {
-        state.formGroup.removeSelf();
-        state.formGroup = {};
+    if (context_.viewState.formGroup) {
+        context_.viewState.formGroup.removeSelf();
+        context_.viewState.formGroup = {};
     }
     content_.removeSelf();
     content_ = display().newGroup(questionView_.content());

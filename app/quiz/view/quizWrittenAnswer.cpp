@@ -1,7 +1,7 @@
-#include "app/Theme.h"
 #include "app/lib/view/saveProgress.h"
 #include "app/quiz/checkAnswer.h"
 #include "app/quiz/view/QuizScene.h"
+#include "app/view/Theme.h"
 
 #include <algorithm>
 #include <cmath>

@@ -138,11 +138,11 @@ void RangeSelectScene::openPicker() {
     wheel.fontSize = 14;
     wheel.rowHeight = 32;
     wheel.align = engine::TextAlign::center;
-    context_.state.pickerWheel = engine::newPickerWheel(context_.runtime, view(), wheel);
+    context_.viewState.pickerWheel = engine::newPickerWheel(context_.runtime, view(), wheel);
 }
 
 void RangeSelectScene::closePicker() {
-    engine::PickerWheel& wheel = context_.state.pickerWheel;
+    engine::PickerWheel& wheel = context_.viewState.pickerWheel;
     if (wheel && !wheel.isRemoved()) {
         labels_[current_].setText(wheel.value());
         wheel.removeSelf();

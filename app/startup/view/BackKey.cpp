@@ -27,9 +27,9 @@ template <typename Handle> void close(Handle& overlay) {
 bool onBackUp(AppContext& context) {
     AppState& state = context.state;
     auto& scenes = context.runtime.scenes();
-    const bool formOpen = isOpen(state.formGroup);
-    const bool webOpen = isOpen(state.webGroup);
-    const bool notebookOpen = isOpen(state.notebookGroup);
+    const bool formOpen = isOpen(context.viewState.formGroup);
+    const bool webOpen = isOpen(context.viewState.webGroup);
+    const bool notebookOpen = isOpen(context.viewState.notebookGroup);
 
     if (!state.previousPage && !formOpen && !webOpen && !notebookOpen) {
         roundedAlert(context, kTitle, kLeaveApp, {}, [&context] { context.runtime.system().exitApp(); });
@@ -38,13 +38,13 @@ bool onBackUp(AppContext& context) {
     if (state.previousPage == "no")
         return true;
     if (formOpen) {
-        close(state.formGroup);
+        close(context.viewState.formGroup);
         return true;
     }
     if (webOpen) {
-        close(state.webGroup);
-        if (isOpen(state.webView))
-            close(state.webView);
+        close(context.viewState.webGroup);
+        if (isOpen(context.viewState.webView))
+            close(context.viewState.webView);
         return true;
     }
     if (notebookOpen) {

@@ -1,7 +1,6 @@
 #include "app/startup/view/startUp.h"
 
 #include "app/StoredKeys.h"
-#include "app/Theme.h"
 #include "app/lib/inputData.h"
 #include "app/startup/CustomBanks.h"
 #include "app/startup/Layout.h"
@@ -10,6 +9,7 @@
 #include "app/startup/view/BackKey.h"
 #include "app/startup/view/ExitHandler.h"
 #include "app/startup/view/registerScenes.h"
+#include "app/view/Theme.h"
 
 namespace app {
 

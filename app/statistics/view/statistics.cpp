@@ -1,11 +1,11 @@
 #include "app/statistics/view/statistics.h"
 
-#include "app/Theme.h"
 #include "app/lib/quizlist/startQuiz.h"
 #include "app/lib/score.h"
 #include "app/lib/scoreHistory.h"
 #include "app/lib/view/alert.h"
 #include "app/lib/view/btn.h"
+#include "app/view/Theme.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/TableView.h"
 
