@@ -2,10 +2,13 @@
 
 #include "app/config/EditionRecord.h"
 #include "app/records/BankEntry.h"
+#include "app/records/DicWordRecord.h"
 #include "app/records/PaperEntry.h"
 #include "app/records/QuestionRecord.h"
+#include "app/records/WordRecord.h"
 #include "engine/TableStore.h"
 
+#include <map>
 #include <optional>
 #include <string>
 #include <variant>
@@ -35,6 +38,7 @@ struct AppState {
     int nowNum222 = 0;                          // the same, for the desktop exit save
     std::optional<engine::Json> LLLLL;          // desktop resume record, nil when none
     std::optional<std::string> addQuestionPath; // user bank being edited, nil for a new bank
+    int UI_settingSelect = 0;                   // what the chooser offers: 1 theme colour, 2 star icon
 
     // Banks, papers and the quiz.
     BankList bookList;                               // the chosen subject's banks on the home scene
@@ -54,6 +58,26 @@ struct AppState {
     int wrongNum = 0;            // wrong answers of this run
     int addStar = 0;             // net change of familiarity stars in this run
     QuestionList wrongQuizArray; // the questions answered wrong, in answer order
+
+    // The vocabulary screens and what they hand to the word scenes. The word books come from a
+    // vocabulary edition's data; `select1` holds the unit number as text there.
+    int levelSelect = 0;                    // the current word book's index
+    WordBooks allWordsNew;                  // every book's words, by book index
+    std::map<int, std::string> level0topic; // every book's title, by book index
+    std::optional<engine::Json> newWords;   // settings.json as the unit grid read it last
+    std::string page05Mode;                 // what `words` shows: "normal", "custom" or "save"
+    int selectType = 0;                     // the word bank `pastExam0` shows, 1 to 3
+    WordList showWords;                     // the words of the current range
+    std::optional<WordList> lastShowWords;  // the range at the last quiz start, nil before one
+    int quizMode = 0;                       // the vocabulary quiz's mode, 1 to 4
+    bool dicMode = false;                   // false once the quiz launcher loads
+    std::vector<WordBookEntry> allWords;    // the books the word search walks, in order
+    // The word search's hand-over to `words1`.
+    std::string book_path;      // the tapped word's book folder
+    int selectUnitDic = 0;      // its unit
+    int selectWord = 0;         // its place in the unit
+    DicWordList wordsDic;       // the words of that unit, in file order
+    std::string textFieldText1; // the search text at the tap
 
     // Layout and theme.
     double topBgY0 = 0;       // top inset: safe-area top or status-bar height

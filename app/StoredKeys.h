@@ -33,6 +33,16 @@ inline constexpr std::string_view kAutoNextQuestionType = "autoNextQuestionType"
 inline constexpr std::string_view kQueryBrowser = "queryBrowser";   // "1" opens web searches outside
 inline constexpr std::string_view kQuizLabelSize = "quizLabelSize"; // question font size, 0 = 16.5
 inline constexpr std::string_view kLevel0YYYYY = "level0YYYYY";     // home list's content position, 0 the top
+// The vocabulary screens.
+inline constexpr std::string_view kQuizMode = "quizMode";         // vocabulary quiz mode 1..4, 0 = 1
+inline constexpr std::string_view kCustomSave = "customSave";     // 1 quizzes bookmarked words only
+inline constexpr std::string_view kCustomMemory = "customMemory"; // 1 quizzes one familiarity colour
+inline constexpr std::string_view kCustomMemoryColor = "customMemoryColor"; // that colour 1..5, 0 = 1
+
+// Settings that only other editions show.
+inline constexpr std::string_view kSettingSwitchNum = "settingSwitchNum"; // tab 1..3 ("Halvorin")
+inline constexpr std::string_view kLaws0Text = "laws0Text";               // law search, reset by the settings
+inline constexpr std::string_view kLaws0Y = "laws0Y";                     // law search, reset by the settings
 
 // Table files.
 inline constexpr std::string_view kRgbsFile = "rgbs.json";   // theme colour, [r, g, b] 0..1
@@ -53,6 +63,8 @@ inline constexpr std::string_view kStatisticsFile = "statistics.json";         /
 inline constexpr std::string_view kAddDetailTextFile = "addDetailText.json";   // added explanations
 inline constexpr std::string_view kMyQuizListFile = "myQuizList.json";         // the user's own banks
 inline constexpr std::string_view kDownloadedListFile = "downloadedList.json"; // downloaded banks
+inline constexpr std::string_view kWordSettingsFile = "settings.json";         // the word book's settings
+inline constexpr std::string_view kSaveResultsFile = "saveResults.json";       // word search history
 
 // Table files named after a bank.
 inline std::string starCountFile(std::string_view bankCode) {
@@ -63,6 +75,14 @@ inline std::string myQuizFile(std::string_view id) {
 }
 inline std::string downloadedQuizFile(std::string_view code) {
     return "downloadedQuiz_" + std::string(code) + ".json";
+}
+
+// Keys named after a word book (its index as text).
+inline std::string levelLastSelectKey(std::string_view book) {
+    return "levelLastSelect" + std::string(book); // the unit opened last, 0 = none
+}
+inline std::string levelYYYYYKey(std::string_view book) {
+    return "levelYYYYY" + std::string(book); // the unit grid's content position, 0 the top
 }
 
 } // namespace app::keys

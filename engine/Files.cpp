@@ -1,22 +1,69 @@
 #include "engine/Files.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
 #include <fstream>
 #include <random>
 #include <sstream>
 #include <unistd.h>
+#include <vector>
 
 namespace engine {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+constexpr std::string_view kTemporaryMark = ".tmp";
+
+// "<name>.tmp<pid>-<number>": unique to this process and call, in the target's folder so that
+// the rename stays within one file system.
+fs::path temporaryPathOf(const fs::path& path) {
+    static thread_local std::mt19937_64 salt{std::random_device{}()};
+    fs::path temporary = path;
+    temporary +=
+        std::string(kTemporaryMark) + std::to_string(::getpid()) + "-" + std::to_string(salt() & 0xffffff);
+    return temporary;
+}
+
+// Drops the digits at the end of text; false when there were none.
+bool dropDigits(std::string_view& text) {
+    const std::size_t size = text.size();
+    while (!text.empty() && text.back() >= '0' && text.back() <= '9')
+        text.remove_suffix(1);
+    return text.size() < size;
+}
+
+// A file name as temporaryPathOf makes them, and nothing else.
+bool isTemporaryName(std::string_view name) {
+    if (!dropDigits(name) || !name.ends_with('-'))
+        return false;
+    name.remove_suffix(1);
+    if (!dropDigits(name) || !name.ends_with(kTemporaryMark))
+        return false;
+    name.remove_suffix(kTemporaryMark.size());
+    return !name.empty();
+}
+
+// The rename lives in the folder's own entry; until the folder is flushed a power cut can bring
+// the old file back. A file system that cannot flush a folder (EINVAL) has nothing to flush.
+bool flushFolderOf(const fs::path& path) {
+    fs::path folder = path.parent_path();
+    int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool ok = ::fsync(fd) == 0 || errno == EINVAL;
+    ::close(fd);
+    return ok;
+}
+
+} // namespace
+
 bool writeFileAtomically(const fs::path& path, std::string_view content) {
     std::error_code ec;
     fs::create_directories(path.parent_path(), ec);
-    static thread_local std::mt19937_64 salt{std::random_device{}()};
-    fs::path temporary = path;
-    temporary += ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(salt() & 0xffffff);
+    const fs::path temporary = temporaryPathOf(path);
     int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0)
         return false;
@@ -34,11 +81,11 @@ bool writeFileAtomically(const fs::path& path, std::string_view content) {
     }
     ok = ok && ::fdatasync(fd) == 0;
     ok = (::close(fd) == 0) && ok;
-    if (ok)
-        ok = std::rename(temporary.c_str(), path.c_str()) == 0;
-    if (!ok)
+    if (!ok || std::rename(temporary.c_str(), path.c_str()) != 0) {
         ::unlink(temporary.c_str());
-    return ok;
+        return false;
+    }
+    return flushFolderOf(path);
 }
 
 std::optional<std::string> readWholeFile(const fs::path& path) {
@@ -55,6 +102,18 @@ std::optional<std::string> readWholeFile(const fs::path& path) {
 DocumentsFolder::DocumentsFolder(fs::path root) : root_(std::move(root)) {
     std::error_code ec;
     fs::create_directories(root_, ec);
+}
+
+void DocumentsFolder::removeTemporaryFiles() const {
+    std::error_code ec;
+    std::vector<fs::path> leftovers;
+    for (auto it = fs::recursive_directory_iterator(root_, fs::directory_options::skip_permission_denied, ec);
+         !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
+        if (it->is_regular_file(ec) && !it->is_symlink(ec) && isTemporaryName(it->path().filename().string()))
+            leftovers.push_back(it->path());
+    }
+    for (const auto& path : leftovers)
+        fs::remove(path, ec);
 }
 
 bool DocumentsFolder::isSafeName(std::string_view name) {

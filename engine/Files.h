@@ -21,12 +21,16 @@ class DocumentsFolder {
 
     std::optional<std::string> read(std::string_view name) const;
     // Replaces the file atomically: a temporary file in the same folder, flushed, renamed over
-    // the target. A crash at any moment leaves the old or the new content, never a mix.
+    // the target, the folder flushed. A crash at any moment leaves the old or the new content,
+    // never a mix, and a power cut after the write keeps the new one.
     bool write(std::string_view name, std::string_view content) const;
     bool remove(std::string_view name) const;
     bool exists(std::string_view name) const;
     // Moves a file aside under a new name of the same folder (used to keep damaged tables).
     bool rename(std::string_view from, std::string_view to) const;
+    // Removes the temporary files that writes cut short by the end of the program left behind
+    // (anywhere in the folder), and nothing else. For start-up, before anything is written.
+    void removeTemporaryFiles() const;
 
   private:
     std::filesystem::path root_;
@@ -47,7 +51,8 @@ class ResourceFolder {
     std::filesystem::path root_;
 };
 
-// Writes a file atomically (temporary file, flush, rename). Shared by the folders above.
+// Writes a file atomically (temporary file, flush, rename, flush of the folder). Shared by the
+// folders above. False when the new content may not have reached the disk.
 bool writeFileAtomically(const std::filesystem::path& path, std::string_view content);
 std::optional<std::string> readWholeFile(const std::filesystem::path& path);
 

@@ -13,12 +13,12 @@ std::string KeyStore::readKey(std::string_view key) const {
     return "0";
 }
 
-void KeyStore::writeKey(std::string_view key, std::string_view value) const {
-    documents_.write(key, value);
+bool KeyStore::writeKey(std::string_view key, std::string_view value) const {
+    return documents_.write(key, value);
 }
 
-void KeyStore::writeKey(std::string_view key, double value) const {
-    documents_.write(key, textFromNumber(value));
+bool KeyStore::writeKey(std::string_view key, double value) const {
+    return documents_.write(key, textFromNumber(value));
 }
 
 double KeyStore::readNumberOr(std::string_view key, double fallback) const {

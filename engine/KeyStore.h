@@ -15,11 +15,16 @@ class KeyStore {
     explicit KeyStore(const DocumentsFolder& documents) : documents_(documents) {}
 
     std::string readKey(std::string_view key) const;
-    void writeKey(std::string_view key, std::string_view value) const;
-    void writeKey(std::string_view key, double value) const;
-    void writeKey(std::string_view key, int value) const { writeKey(key, static_cast<double>(value)); }
-    void writeKey(std::string_view key, long long value) const { writeKey(key, static_cast<double>(value)); }
-    void writeKey(std::string_view key, const char* value) const { writeKey(key, std::string_view(value)); }
+    // False when nothing was written (a full or read-only folder), for the callers that must say so.
+    bool writeKey(std::string_view key, std::string_view value) const;
+    bool writeKey(std::string_view key, double value) const;
+    bool writeKey(std::string_view key, int value) const { return writeKey(key, static_cast<double>(value)); }
+    bool writeKey(std::string_view key, long long value) const {
+        return writeKey(key, static_cast<double>(value));
+    }
+    bool writeKey(std::string_view key, const char* value) const {
+        return writeKey(key, std::string_view(value));
+    }
 
     // The key read as a number; nothing for a text such as a subject title.
     std::optional<double> readNumber(std::string_view key) const { return numberFromKeyText(readKey(key)); }

@@ -14,7 +14,8 @@ template <typename T> T scalar(simdjson::dom::element element) {
 }
 
 // simdjson parses several times faster than nlohmann's own reader; the tree is then built in
-// file order, and objects written by `encode` come sorted, so each key goes in at the end.
+// file order, and objects written by `encode` come sorted, so each key goes in at the end. A key
+// given twice keeps its last value, as nlohmann's reader and JavaScript's do.
 Json toJson(simdjson::dom::element element) {
     using Type = simdjson::dom::element_type;
     switch (element.type()) {
@@ -36,7 +37,7 @@ Json toJson(simdjson::dom::element element) {
             return object;
         auto& members = object.get_ref<Json::object_t&>();
         for (simdjson::dom::key_value_pair field : fields)
-            members.emplace_hint(members.end(), std::string(field.key), toJson(field.value));
+            members.insert_or_assign(members.end(), std::string(field.key), toJson(field.value));
         return object;
     }
     case Type::INT64:
@@ -78,13 +79,17 @@ std::string keptAsideName(const DocumentsFolder& documents, std::string_view nam
 
 } // namespace
 
-std::optional<Json> TableStore::decode(std::string_view text) {
+std::optional<Json> TableStore::decodeValue(std::string_view text) {
     simdjson::dom::parser parser;
     simdjson::dom::element root;
     if (parser.parse(simdjson::padded_string(text)).get(root))
         return std::nullopt;
-    Json value = toJson(root);
-    if (value.is_null())
+    return toJson(root);
+}
+
+std::optional<Json> TableStore::decode(std::string_view text) {
+    auto value = decodeValue(text);
+    if (!value || value->is_null())
         return std::nullopt;
     return value;
 }

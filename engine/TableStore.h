@@ -27,6 +27,11 @@ class TableStore {
     // destroys what the user had; when it cannot be kept aside, nothing is written.
     bool writeTableFile(const Json& value, std::string_view name, const TableShape& expected = {}) const;
 
+    // The value of a table file's text, the null of a cleared file included; nothing when the
+    // text does not decode. Every reading of a table file goes through here, so all read a text
+    // alike: a key given twice counts with its last value.
+    static std::optional<Json> decodeValue(std::string_view text);
+    // decodeValue, with the null of a cleared file read as nil too.
     static std::optional<Json> decode(std::string_view text);
     static std::string encode(const Json& value);
 

@@ -46,6 +46,11 @@ struct EditionRecord {
     std::string input_detailSource;                  // platform the explanation videos come from
 };
 
+// Whether the record is of that edition, by its title.
+inline bool isEdition(const EditionRecord& record, Edition edition) {
+    return record.input_appTitle == editionTitle(edition);
+}
+
 // The record of an edition as this build fills it. Other editions share this edition's values
 // but for their title.
 EditionRecord editionRecordOf(Edition edition);

@@ -2,6 +2,7 @@
 
 #include "app/AppState.h"
 #include "app/StoredKeys.h"
+#include "engine/TableStore.h"
 
 #include <cmath>
 

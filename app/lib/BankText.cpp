@@ -28,21 +28,34 @@ bool rawJson(od::value& value, std::string_view& raw) {
     return true;
 }
 
-// A number as the text a text field keeps it as; false for numbers kept raw.
+// A number as the text a text field keeps it as; false for numbers kept raw. Read by its type
+// rather than through get_number(), which gives 0 for a float of more than 19 digits.
 bool numberText(od::value& value, std::string& text) {
-    od::number number;
-    if (value.get_number().get(number))
+    od::number_type type;
+    if (value.get_number_type().get(type))
         return false;
-    switch (number.get_number_type()) {
-    case od::number_type::signed_integer:
-        text = questionFields::textOfInteger(number.get_int64());
+    switch (type) {
+    case od::number_type::signed_integer: {
+        std::int64_t number;
+        if (value.get_int64().get(number))
+            return false;
+        text = questionFields::textOfInteger(number);
         return true;
-    case od::number_type::unsigned_integer:
-        text = questionFields::textOfUnsigned(number.get_uint64());
+    }
+    case od::number_type::unsigned_integer: {
+        std::uint64_t number;
+        if (value.get_uint64().get(number))
+            return false;
+        text = questionFields::textOfUnsigned(number);
         return true;
-    case od::number_type::floating_point_number:
-        text = questionFields::textOfDouble(number.get_double());
+    }
+    case od::number_type::floating_point_number: {
+        double number;
+        if (value.get_double().get(number))
+            return false;
+        text = questionFields::textOfDouble(number);
         return true;
+    }
     default:
         return false;
     }
@@ -106,12 +119,24 @@ struct PendingRecord {
     std::string numberBuffer;
     engine::Json extra;
     std::optional<int> type;
+    std::uint32_t seen = 0; // the bits of the named fields met so far
 
     void clear() {
         fields.clear();
         numberBuffer.clear();
         extra = nullptr;
         type.reset();
+        seen = 0;
+    }
+
+    // A name given twice counts with its last value, as in every other reader of JSON here;
+    // the earlier value goes, whether it was read into its field or kept in `extra`.
+    void forget(const questionFields::Field& field) {
+        std::erase_if(fields, [&](const PendingField& pending) { return pending.field == &field; });
+        if (extra.is_object())
+            extra.erase(std::string(field.name));
+        if (field.integer == &QuestionRecord::Type)
+            type.reset();
     }
 
     std::shared_ptr<QuestionRecord> make() const {
@@ -161,6 +186,9 @@ bool readRecord(od::object& object, PendingRecord& record) {
             return false;
         od::value value = field.value();
         if (const auto* known = questionFields::find(key)) {
+            if (record.seen & known->bit)
+                record.forget(*known);
+            record.seen |= known->bit;
             PendingField pending;
             if (readField(*known, value, pending, record.numberBuffer)) {
                 if (known->integer == &QuestionRecord::Type)
@@ -176,15 +204,24 @@ bool readRecord(od::object& object, PendingRecord& record) {
     return true;
 }
 
-bool hasType(od::object& object, int type) {
-    od::value value;
-    if (object.find_field_unordered("Type").get(value))
-        return false;
+bool isType(od::value& value, int type) {
     std::int64_t number;
     if (!value.get_int64().get(number))
         return number == type;
     std::string_view text{};
     return !value.get_string().get(text) && questionFields::integerOfText(text) == type;
+}
+
+// By the record's last "Type", as readRecord reads it. find_field looks only further on, so the
+// rest of the record is walked once, which the array's iterator would do anyway.
+bool hasType(od::object& object, int type) {
+    od::value value;
+    if (object.find_field_unordered("Type").get(value))
+        return false;
+    bool matches = isType(value, type);
+    while (!object.find_field("Type").get(value))
+        matches = isType(value, type);
+    return matches;
 }
 
 std::optional<QuestionList> decode(od::parser& parser, simdjson::padded_string_view text,

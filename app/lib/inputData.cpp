@@ -2,6 +2,7 @@
 
 #include "app/StoredKeys.h"
 #include "app/lib/yearCount.h"
+#include "app/setting/SettingOptions.h"
 
 #include <algorithm>
 #include <array>
@@ -80,7 +81,7 @@ using BankKinds = std::initializer_list<std::pair<std::string_view, std::initial
 void keepBank(QuestionList& list, const std::string& bank, BankKinds banks) {
     for (const auto& [name, types] : banks)
         if (bank == name)
-            return keepOnly(list, [types](const Record& r) {
+            return keepOnly(list, [types = types](const Record& r) {
                 return std::any_of(types.begin(), types.end(), [&](int type) { return isType(r, type); });
             });
 }
@@ -217,7 +218,7 @@ QuestionList applyYearRange(AppState& state, const engine::KeyStore& keys, Quest
     const double years = repairedYearCount(keys);
     state.dcc = {};
     state.rangeNum = 1;
-    if (keys.readNumber(keys::kSettingSelectRange) != 1)
+    if (!setting::isOn(keys, setting::kYearRange))
         return list;
     for (std::size_t i = 0; i < list.size(); ++i) {
         if (i > 0 && list[i]->Z != list[i - 1]->Z)

@@ -9,11 +9,9 @@ namespace app {
 
 namespace {
 
+// Whole numbers beyond an int's range are no position or index at all.
 std::optional<int> wholeNumber(const engine::Json& value) {
-    if (value.is_number_integer()) {
-        return value.get<int>();
-    }
-    if (value.is_number_float()) {
+    if (value.is_number()) {
         double number = value.get<double>();
         if (std::isfinite(number) && number == std::floor(number) && std::fabs(number) < 1e9) {
             return static_cast<int>(number);

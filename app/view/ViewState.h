@@ -32,6 +32,7 @@ struct ViewState {
     engine::Group notebookGroup;          // the open note editor above every scene
     engine::Group webGroup;               // the open in-app web view above every scene
     engine::WebView webView;              // the page view inside webGroup
+    engine::Group dicGroup;               // the open word search
     // Module state of lib/libWebView: true for a moment after a press, while the chooser's rows ignore taps.
     bool isHeartPress = false;
 };

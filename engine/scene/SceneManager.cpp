@@ -142,7 +142,7 @@ void SceneManager::finish(const std::string& from, const std::string& to) {
     if (waiting_) {
         auto [name, effect] = std::move(*waiting_);
         waiting_.reset();
-        loop_.post([this, name, effect] { change(name, effect); });
+        loop_.post([this, name = std::move(name), effect = effect] { change(name, effect); });
     }
     const auto listeners = shownListeners_;
     for (const auto& listener : listeners) {

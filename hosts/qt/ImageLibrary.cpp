@@ -3,6 +3,7 @@
 #include <QImageReader>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <algorithm>
 #include <cstdio>
 
 namespace qthost {
@@ -75,7 +76,9 @@ const QImage* ImageLibrary::tinted(std::string_view file, engine::Color tint) {
     }
     // Premultiplied pixels scale by the tint component-wise, alpha kept.
     QImage result(source->size(), QImage::Format_ARGB32_Premultiplied);
-    const int red = int(tint.r * 256), green = int(tint.g * 256), blue = int(tint.b * 256);
+    // A tint can come from a stored colour holding any number; out of 0 to 1 it counts as the end.
+    const auto factor = [](double component) { return int(std::clamp(component, 0.0, 1.0) * 256); };
+    const int red = factor(tint.r), green = factor(tint.g), blue = factor(tint.b);
     for (int y = 0; y < source->height(); ++y) {
         const auto* in = reinterpret_cast<const QRgb*>(source->constScanLine(y));
         auto* out = reinterpret_cast<QRgb*>(result.scanLine(y));

@@ -1,6 +1,7 @@
 #include "app/startup/CustomBanks.h"
 #include "app/startup/view/registerScenes.h"
 #include "level0/HomeRig.h"
+#include "support/FullDisk.h"
 
 #include <gtest/gtest.h>
 
@@ -126,6 +127,48 @@ TEST(Covermenu, ALoneSubjectIsPickedUnseen) {
     rig.driver.runUntilIdle();
     EXPECT_EQ(rig.driver.currentScene(), "level0");
     EXPECT_EQ(rig.keyFile(keys::kSelect0), "自訂題庫");
+}
+
+// On an empty folder that takes no write, a pick cannot be stored; the home scene would only send
+// the user back, so the picker stays and says so, and a pick once there is room goes through.
+TEST(Covermenu, APickThatCannotBeStoredStaysAndSaysSo) {
+    HomeRig rig;
+    {
+        FullDisk full;
+        rig.launch();
+        ASSERT_EQ(rig.driver.currentScene(), "covermenu");
+        const int homeVisits = rig.timesShown("level0");
+        rig.pick("社會");
+        EXPECT_EQ(rig.driver.currentScene(), "covermenu");
+        EXPECT_TRUE(rig.printed("toast: 科目無法儲存，請再試一次"));
+        EXPECT_EQ(rig.timesShown("level0"), homeVisits) << "no trip to the home scene and back";
+    }
+    rig.pick("社會");
+    EXPECT_EQ(rig.driver.currentScene(), "level0");
+    EXPECT_TRUE(rig.driver.topmostVisibleText("單選題"));
+}
+
+TEST(Covermenu, ALoneSubjectThatCannotBeStoredShowsThePicker) {
+    PickerRig rig({"自訂題庫"}, "Veltrano");
+    {
+        FullDisk full;
+        rig.driver.advance(100);
+        rig.driver.runUntilIdle();
+    }
+    EXPECT_EQ(rig.driver.currentScene(), "covermenu");
+    EXPECT_TRUE(rig.printed("toast: 科目無法儲存，請再試一次"));
+    EXPECT_NEAR(rig.driver.findText("自訂題庫").front().x, 160, 160) << "back in sight";
+    rig.pick("自訂題庫");
+    EXPECT_EQ(rig.driver.currentScene(), "level0");
+}
+
+// A subject already stored needs no write to be kept.
+TEST(Covermenu, PickingTheStoredSubjectNeedsNoRoom) {
+    PickerRig rig(kSubjects, "英文");
+    FullDisk full;
+    rig.pick("英文");
+    EXPECT_EQ(rig.driver.currentScene(), "level0");
+    EXPECT_FALSE(rig.printed("toast: 科目無法儲存，請再試一次"));
 }
 
 } // namespace

@@ -1,25 +1,14 @@
 #include "engine/TableStore.h"
+#include "support/KilledWriter.h"
 #include "support/TempFolder.h"
 
-#include <chrono>
-#include <csignal>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <random>
-#include <sys/wait.h>
-#include <thread>
-#include <unistd.h>
 
 namespace {
 
 using engine::Json;
-
-Json bigTable(int mark) {
-    Json table = Json::object();
-    for (int i = 0; i < 5000; ++i)
-        table["Q" + std::to_string(i)] = (i + mark) % 5 + 1;
-    table["mark"] = mark;
-    return table;
-}
 
 // A phone can die mid-write; whatever moment that is, the file must hold a whole table.
 TEST(AtomicWrite, KilledWriterLeavesOldOrNewTable) {
@@ -32,19 +21,48 @@ TEST(AtomicWrite, KilledWriterLeavesOldOrNewTable) {
 
     std::mt19937 random(12345);
     for (int round = 0; round < 200; ++round) {
-        pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            for (int i = 0;; ++i)
-                tables.writeTableFile(i % 2 ? first : second, "saveProgress.json");
-        }
-        std::this_thread::sleep_for(std::chrono::microseconds(200 + random() % 3000));
-        kill(child, SIGKILL);
-        waitpid(child, nullptr, 0);
+        ASSERT_TRUE(killWriterAfter(tables, "saveProgress.json", first, second,
+                                    std::chrono::microseconds(200 + random() % 3000)));
         auto table = tables.readTableFile("saveProgress.json");
         ASSERT_TRUE(table) << "round " << round;
         ASSERT_TRUE(*table == first || *table == second) << "round " << round;
     }
+}
+
+// Only the names the atomic write gives its temporary files go; a user's file that merely looks
+// like one stays.
+TEST(AtomicWrite, StartUpCleaningRemovesOnlyTemporaryFilesOfWrites) {
+    TempFolder folder;
+    engine::DocumentsFolder documents(folder.path());
+    const struct {
+        const char* name;
+        bool removed;
+    } cases[] = {
+        {"saveProgress.json.tmp4242-123456", true},
+        {"select0.tmp1-0", true},
+        {"myBanks/12345.json.tmp77-9", true},
+        {"saveProgress.json", false},
+        {"saveProgress.json.bad", false},
+        {".tmp12-34", false},
+        {"a.json.tmp12-", false},
+        {"a.json.tmp-34", false},
+        {"a.json.tmp12-34x", false},
+        {"a.json.tmp1a-2", false},
+        {"a.json.TMP12-34", false},
+        {"a.json.tmp12_34", false},
+        {"a.tmp", false},
+        {"tmp12-34", false},
+    };
+    for (const auto& c : cases)
+        ASSERT_TRUE(documents.write(c.name, "x")) << c.name;
+    // A folder named like a temporary file is not a file of a write.
+    std::filesystem::create_directories(folder.path() / "old.tmp1-2");
+
+    documents.removeTemporaryFiles();
+
+    for (const auto& c : cases)
+        EXPECT_EQ(documents.exists(c.name), !c.removed) << c.name;
+    EXPECT_TRUE(std::filesystem::is_directory(folder.path() / "old.tmp1-2"));
 }
 
 } // namespace

@@ -91,6 +91,29 @@ TEST_F(Stores, NilMissingAndUndecodableReadAsNil) {
     EXPECT_FALSE(tables.readTableFile("page.json"));
 }
 
+// Every reader agrees on a key given twice: the last value counts, as in nlohmann's reader.
+TEST_F(Stores, AKeyGivenTwiceReadsWithItsLastValueAsTheJsonReaderReadsIt) {
+    const struct {
+        const char* text;
+        Json value;
+    } cases[] = {
+        {R"({"q":1,"q":5})", Json{{"q", 5}}},
+        {R"({"b":1,"a":2,"b":3})", Json{{"a", 2}, {"b", 3}}},
+        {R"({"q":{"x":1},"q":null})", Json{{"q", nullptr}}},
+        {R"([{"k":"a","k":"b"},{"k":1}])", Json::array({Json{{"k", "b"}}, Json{{"k", 1}}})},
+        {R"({"o":{"n":1,"n":[2]},"o2":0})", Json{{"o", {{"n", Json::array({2})}}}, {"o2", 0}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        documents.write("t.json", c.text);
+        EXPECT_EQ(tables.readTableFile("t.json"), c.value);
+        EXPECT_EQ(TableStore::decodeValue(c.text), Json::parse(c.text));
+    }
+    EXPECT_EQ(TableStore::decodeValue("null"), Json(nullptr)) << "a cleared file";
+    EXPECT_EQ(TableStore::decode("null"), std::nullopt);
+    EXPECT_EQ(TableStore::decodeValue("{"), std::nullopt);
+}
+
 TEST_F(Stores, DamagedTableIsKeptAsideBeforeItIsReplaced) {
     documents.write("saveProgress.json", "{\"A1\": 3, ");
     tables.writeTableFile(Json::object(), "saveProgress.json");

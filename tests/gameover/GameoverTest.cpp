@@ -1,7 +1,9 @@
 #include "ResultsRig.h"
 #include "app/lib/scoreHistory.h"
+#include "support/FullDisk.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -43,6 +45,38 @@ TEST(Gameover, ShowsTimeScorePraiseAndRecordsTheQuiz) {
     EXPECT_EQ(history[0].w, 3);
     EXPECT_EQ(history[0].t, "2026-05-07 09:03");
     EXPECT_EQ(rig.state.previousPage, "level1");
+}
+
+// The score is shown either way; when it could not join the history, the scene says so.
+TEST(Gameover, SaysWhenTheScoreCouldNotBeKeptInTheHistory) {
+    const struct {
+        bool full;
+        int right;
+        int wrong;
+        bool told;
+    } cases[] = {{true, 17, 3, true}, {true, 0, 0, false}, {false, 17, 3, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.full ? "full" : "room") + " " + std::to_string(c.right + c.wrong));
+        ResultsRig rig;
+        app::HistoryEntry earlier{"112年", 1, 2, "2026-05-01 10:00"};
+        ASSERT_TRUE(app::appendHistory(rig.tables, "國文_選擇題", earlier));
+        const auto before = rig.documents.read("statistics.json");
+        rig.state.quizArray = questions(20);
+        rig.state.rightNum = c.right;
+        rig.state.wrongNum = c.wrong;
+        {
+            std::optional<FullDisk> full;
+            if (c.full)
+                full.emplace();
+            rig.go("gameover");
+        }
+        EXPECT_TRUE(rig.shows(c.right ? "85" : "0"));
+        EXPECT_EQ(rig.printed("toast: 本次成績無法存入成績統計"), c.told);
+        if (c.full)
+            EXPECT_EQ(rig.documents.read("statistics.json"), before);
+        else
+            EXPECT_EQ(app::readHistory(rig.tables, "國文_選擇題").size(), 2u);
+    }
 }
 
 TEST(Gameover, EndsTheResumableQuizEvenWithoutAnswers) {

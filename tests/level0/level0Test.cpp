@@ -1,4 +1,5 @@
 #include "HomeRig.h"
+#include "support/FullDisk.h"
 
 #include <gtest/gtest.h>
 
@@ -133,6 +134,30 @@ TEST(Home, FirstTapWritesTheLastBankFile) {
     rig.driver.runUntilIdle();
     EXPECT_EQ(rig.tables.readTableFile(keys::kSelect1File), (Json{{"英文", "詞彙題"}}));
     EXPECT_EQ(rig.state.select11, 1);
+}
+
+// The bank opens either way; only a choice that the file does not keep is told.
+TEST(Home, ABankChoiceThatCannotBeStoredIsToldAndTheBankStillOpens) {
+    const struct {
+        const char* bank;
+        bool told;
+    } cases[] = {{"混合題或非選擇題", true}, {"多選題", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bank);
+        HomeRig rig;
+        rig.keys.writeKey(keys::kSelect0, "國文");
+        rig.tables.writeTableFile(Json{{"國文", "多選題"}}, keys::kSelect1File);
+        rig.launch();
+        {
+            FullDisk full;
+            ASSERT_TRUE(rig.driver.tap(c.bank));
+            rig.driver.runUntilIdle();
+        }
+        EXPECT_EQ(rig.driver.currentScene(), "level1");
+        EXPECT_EQ(rig.state.select1, c.bank);
+        EXPECT_EQ(rig.printed("toast: 題庫選擇無法儲存"), c.told);
+        EXPECT_EQ(rig.tables.readTableFile(keys::kSelect1File), (Json{{"國文", "多選題"}}));
+    }
 }
 
 TEST(Home, RatingPromptAtTheFixedCounts) {

@@ -73,6 +73,9 @@ struct PapersRig : AppRig {
     }
     // The rows (slots of the visible list, 1 at the top) that carry the remembered-row highlight.
     std::vector<int> highlightedSlots();
+    // The files of the visible pictures in a row, in drawing order.
+    std::vector<std::string> picturesInRow(int row);
+    void forEachObject(const std::function<void(const engine::DisplayObject&)>& visit);
 
     std::map<std::string, std::string> texts;
 };
@@ -89,19 +92,36 @@ inline std::vector<testhost::FoundObject> PapersRig::textsInRow(int row) const {
     return inRow;
 }
 
-inline std::vector<int> PapersRig::highlightedSlots() {
-    std::vector<int> slots;
+inline void PapersRig::forEachObject(const std::function<void(const engine::DisplayObject&)>& visit) {
     std::function<void(const engine::Group&)> walk = [&](const engine::Group& group) {
         for (std::size_t i = 0; i < group.numChildren(); ++i) {
             auto child = group.child(i);
             if (child.kind() == engine::Kind::group)
                 walk(engine::Group(child.node()));
-            auto found = driver.describe(child);
-            if (child.kind() == engine::Kind::rect && found.visible && std::abs(found.fill.a - 0.15) < 1e-9 &&
-                found.y > kListTop)
-                slots.push_back(rowAt(found.y));
+            visit(child);
         }
     };
     walk(engine.runtime.scenes().scene("level1")->view());
+}
+
+inline std::vector<int> PapersRig::highlightedSlots() {
+    std::vector<int> slots;
+    forEachObject([&](const engine::DisplayObject& object) {
+        auto found = driver.describe(object);
+        if (object.kind() == engine::Kind::rect && found.visible && std::abs(found.fill.a - 0.15) < 1e-9 &&
+            found.y > kListTop)
+            slots.push_back(rowAt(found.y));
+    });
     return slots;
+}
+
+inline std::vector<std::string> PapersRig::picturesInRow(int row) {
+    std::vector<std::string> files;
+    forEachObject([&](const engine::DisplayObject& object) {
+        auto found = driver.describe(object);
+        if (object.kind() == engine::Kind::image && found.visible && found.y > kListTop &&
+            rowAt(found.y) == row)
+            files.push_back(object.state().file);
+    });
+    return files;
 }

@@ -216,6 +216,53 @@ TEST_F(PaperList, HoldingTheStarFigureShowsStarsOverTheirMaximum) {
     EXPECT_EQ(driver.currentScene(), "level1") << "the figure does not start the row's quiz";
 }
 
+// The stored icon choice is read into the icons there are; any other stored number, however
+// large, gives the first icon.
+TEST(PaperListStarIcon, RowsShowTheChosenStarIconOrTheFirstForNumbersOutOfRange) {
+    const struct {
+        const char* starType;
+        const char* file;
+    } cases[] = {
+        {"0", "images/star1.png"},    {"3", "images/star7.png"},     {"2.7", "images/star5.png"},
+        {"30", "images/star61.png"},  {"31", "images/star1.png"},    {"-1", "images/star1.png"},
+        {"1e10", "images/star1.png"}, {"-1e10", "images/star1.png"}, {"1e308", "images/star1.png"},
+        {"國文", "images/star1.png"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.starType);
+        PapersRig rig;
+        rig.engine.host.setResourceFolder(VELTRANO_RESOURCE_DIR);
+        rig.threePapers(1, 0, 0);
+        rig.keys.writeKey(app::keys::kStarType, c.starType);
+        rig.open();
+        for (int row : {1, 2})
+            EXPECT_THAT(rig.picturesInRow(row), testing::Contains(c.file)) << "row " << row;
+    }
+}
+
+// A key given twice counts with its last value everywhere: in the paper list's figures, in what
+// it writes back and in the quiz's stars.
+TEST_F(PaperList, AStarTableWithAKeyGivenTwiceReadsTheSameInTheListAndInTheQuiz) {
+    engine.host.setResourceFolder(VELTRANO_RESOURCE_DIR);
+    threePapers(1, 0, 0);
+    const std::string twice = R"({"cn_113_1":1,"cn_113_1":4})";
+    ASSERT_TRUE(documents.write(app::keys::kSaveProgressFile, twice));
+    open();
+    EXPECT_TRUE(textInRow(2, "80%"));
+    EXPECT_EQ(*table(app::keys::kSaveProgressFile), (Json{{"cn_113_1", 4}}));
+
+    ASSERT_TRUE(documents.write(app::keys::kSaveProgressFile, twice));
+    ASSERT_TRUE(driver.tap("113 年考古題"));
+    driver.runUntilIdle();
+    ASSERT_EQ(driver.currentScene(), "quiz");
+    EXPECT_EQ(state.gameoverStarCount.chosen, 4);
+    int held = 0;
+    for (std::size_t i = 0; i < context.viewState.lastStarRow.numChildren(); ++i)
+        held +=
+            context.viewState.lastStarRow.child(i).state().effect == engine::FillEffect::grayscale ? 0 : 1;
+    EXPECT_EQ(held, 4);
+}
+
 TEST_F(PaperList, TappingAPaperStartsItsQuizAndRemembersTheRow) {
     threePapers(3, 2, 2);
     writeTable(app::keys::kSaveProgressFile, {{"cn_112_1", 4}});
@@ -408,6 +455,27 @@ TEST_F(PaperList, TheDesktopGoesBackIntoTheSavedQuizWhileItsPaperIsListed) {
     EXPECT_EQ(state.select222, 2);
     EXPECT_EQ(state.quizArray.size(), 3u);
     EXPECT_EQ(state.gameoverStarCountAll.chosen, 15) << "the row's figures go with it";
+}
+
+// The saved question number is checked before it becomes a position: any other number opens the
+// first question.
+TEST(PaperListDesktopResume, TheSavedQuestionOpensWhenThePaperHasIt) {
+    const struct {
+        Json nowNum;
+        int position;
+    } cases[] = {{3, 3}, {2.5, 2}, {4, 1}, {0, 1}, {-2, 1}, {1e10, 1}, {-1e300, 1}, {"2", 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.nowNum.dump());
+        PapersRig rig;
+        rig.engine.host.setPlatform("Win");
+        rig.threePapers(2, 3, 1);
+        rig.writeTable(app::keys::kSelect2File, {{"國文單選題", 2}});
+        rig.state.LLLLL = Json{{"select11", 1}, {"select1", "單選題"}, {"select2", 2}, {"nowNum", c.nowNum}};
+        rig.keys.writeKey(app::keys::kSelect0, "國文");
+        rig.open("level0");
+        EXPECT_EQ(rig.driver.currentScene(), "quiz");
+        EXPECT_EQ(rig.state.nowNum222, c.position);
+    }
 }
 
 TEST_F(PaperList, TheDesktopForgetsASavedQuizWhosePaperIsGone) {

@@ -357,7 +357,7 @@ TEST(BankText, DecodesRecordsLikeTheJsonReader) {
     const std::string text =
         R"([{"N":"a\"b\u00e9\ud83d\ude00","Z":113,"Type":"4","SE":50,"A":1.5,"B":-2,"C":18446744073709551615,
             "QQ":null,"T":{"x":[1,{"y":"z"}]},"U":[],"V":true,"Z2":"\n","科目":"歷史","Y":123456789012},
-           7, "skip", {"Z":112.0,"Type":99999999999,"N":-0.25},
+           7, "skip", {"Z":112.0,"Type":99999999999,"N":-0.25,"D":1844674407370955161.0},
            {}])";
     auto list = app::decodeBankText({text, false});
     ASSERT_TRUE(list);
@@ -371,6 +371,31 @@ TEST(BankText, DecodesRecordsLikeTheJsonReader) {
 
     for (const char* broken : {"", "{}", "[", "[{\"N\":}]", "[1,]"})
         EXPECT_FALSE(app::decodeBankText({broken, false})) << broken;
+}
+
+TEST(BankText, AKeyGivenTwiceCountsWithItsLastValueAsInTheJsonReader) {
+    const std::string text = R"([{"N":"1","Q":"first","Q":"last","Type":2,"Type":1},
+                                 {"N":"2","Q":"text","Q":null,"Type":1},
+                                 {"N":"3","Q":null,"Q":"text","Type":1},
+                                 {"N":"4","X":1,"X":[2],"Type":1,"Type":"1"},
+                                 {"N":"5","Type":1,"Q":"q","Type":2}])";
+    const auto expected = app::questionListFromJson(Json::parse(text));
+    auto all = app::decodeBankText({text, false});
+    ASSERT_TRUE(all);
+    EXPECT_EQ(app::toJson(*all).dump(), app::toJson(expected).dump());
+    EXPECT_EQ((*all)[0]->Q, "last");
+
+    // Records of one kind are picked by their last "Type" too.
+    for (int type : {1, 2}) {
+        SCOPED_TRACE(type);
+        app::QuestionList ofType;
+        for (const auto& record : expected)
+            if (record->Type == type)
+                ofType.push_back(record);
+        auto picked = app::decodeBankText({text, false}, type);
+        ASSERT_TRUE(picked);
+        EXPECT_EQ(app::toJson(*picked).dump(), app::toJson(ofType).dump());
+    }
 }
 
 } // namespace

@@ -267,7 +267,6 @@ TEST(RoundedAlert, MessageShrinksBy0Point5WhileTallerThan40UpTo20Times) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);
         Rig rig;
-        Answers answers;
         app::roundedAlert(rig.context, "提示", c.message, {}, [] {});
         const auto message = rig.driver.findText(c.message);
         ASSERT_EQ(message.size(), 1u);

@@ -173,6 +173,14 @@ TEST(Renderer, PicturesTintAndEffects) {
              image.setFillColor(Color{0, 0, 1, 1});
          },
          {{100, 100, QColor(0, 0, 255)}}},
+        {"a tint beyond 0 to 1, as a stored theme colour may hold, counts as its nearest end",
+         [](QtStage& s) {
+             s.addPicture("white.png", 20, 20, Qt::white);
+             auto image = s.runtime.display().newImage({}, "white.png", 20, 20);
+             image.setPosition(100, 100);
+             image.setFillColor(Color{1e10, -3, 0.5, 1});
+         },
+         {{100, 100, QColor(255, 0, 128)}}},
         {"grayscale of a red picture",
          [](QtStage& s) {
              s.addPicture("red.png", 20, 20, Qt::red);

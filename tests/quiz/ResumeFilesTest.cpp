@@ -41,10 +41,13 @@ TEST(ResumeFiles, RecordRoundTripsAndToleratesOddFields) {
     ASSERT_TRUE(back);
     EXPECT_EQ(back->toJson(), record.toJson());
 
-    auto odd = app::ResumeRecord::fromJson(engine::Json::parse(R"({"nowNum":"7","rightNum":3.0})"));
+    auto odd = app::ResumeRecord::fromJson(
+        engine::Json::parse(R"({"nowNum":"7","rightNum":3.0,"wrongNum":4294967298,"addStar":1e10})"));
     ASSERT_TRUE(odd);
     EXPECT_EQ(odd->nowNum, 1);
     EXPECT_EQ(odd->rightNum, 3);
+    EXPECT_EQ(odd->wrongNum, 0) << "a count beyond an int is none, not its low bits";
+    EXPECT_EQ(odd->addStar, 0);
     EXPECT_FALSE(app::ResumeRecord::fromJson(engine::Json::array()));
 }
 

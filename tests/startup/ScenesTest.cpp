@@ -1,6 +1,7 @@
 #include "StartupRig.h"
 #include "app/startup/view/registerScenes.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -27,7 +28,8 @@ TEST(Scenes, EachShowsItsNameAndRemovesTheOneBefore) {
     rig.driver.runUntilIdle();
     EXPECT_EQ(rig.driver.currentScene(), "setting");
     EXPECT_EQ(rig.driver.existingScenes(), std::vector<std::string>{"setting"});
-    EXPECT_EQ(readableTexts(rig), std::vector<std::string>{"setting"});
+    const auto texts = readableTexts(rig);
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "設定"), texts.end()) << "the settings' title";
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "app/lib/scoreHistory.h"
 #include "gameover/ResultsRig.h"
+#include "support/FullDisk.h"
 
 #include <gtest/gtest.h>
 
@@ -71,6 +72,23 @@ TEST(Statistics, ClearingAfterYesDropsOnlyThisBank) {
     ASSERT_TRUE(table);
     EXPECT_FALSE(table->contains("國文_選擇題"));
     EXPECT_TRUE(table->contains("國文_混合題"));
+}
+
+TEST(Statistics, AClearingThatCannotBeWrittenKeepsTheListAndSaysSo) {
+    ResultsRig rig;
+    addEntry(rig, "國文_選擇題", "112年", 2, 1);
+    const auto before = rig.documents.read("statistics.json");
+    rig.go("statistics");
+    ASSERT_TRUE(rig.driver.tap("清除紀錄"));
+    rig.driver.runUntilIdle();
+    {
+        FullDisk full;
+        ASSERT_TRUE(rig.driver.tap("YES"));
+        rig.driver.runUntilIdle();
+    }
+    EXPECT_TRUE(rig.printed("toast: 紀錄無法清除，請再試一次"));
+    EXPECT_TRUE(rig.shows("112年考古題"));
+    EXPECT_EQ(rig.documents.read("statistics.json"), before);
 }
 
 TEST(Statistics, ClearingAnEmptyHistoryStillWritesTheFile) {

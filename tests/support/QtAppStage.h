@@ -30,6 +30,13 @@ struct QtAppStage {
     testhost::Driver driver{stage.runtime};
 
     engine::Display& display() { return stage.runtime.display(); }
+    // A title bar 33 high in the edition's start colour, as a first start-up leaves it.
+    void useTitleBarInStartColour() {
+        state.topBgY = 33;
+        state.rgb1 = 89 / 255.0;
+        state.rgb2 = 157 / 255.0;
+        state.rgb3 = 222 / 255.0;
+    }
 
     // Draws the screen, native controls as the offscreen host shows them, and writes it as
     // docs/shots/NAME.png; returns the frame.

@@ -25,6 +25,7 @@ void addPanels(std::vector<Picture>& out);
 void addStars(std::vector<Picture>& out);
 void addQuestionPictures(std::vector<Picture>& out);
 void addExplanationPictures(std::vector<Picture>& out);
+void addMoreAppIcons(std::vector<Picture>& out);
 
 // Shared palette, so every picture speaks the same colours.
 namespace palette {

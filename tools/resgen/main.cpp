@@ -48,6 +48,7 @@ int main(int argc, char** argv) {
     resgen::addStars(pictures);
     resgen::addQuestionPictures(pictures);
     resgen::addExplanationPictures(pictures);
+    resgen::addMoreAppIcons(pictures);
     bool ok = true;
     for (const auto& picture : pictures)
         ok = render(picture, root) && ok;

@@ -2,6 +2,7 @@
 
 #include "app/StoredKeys.h"
 #include "app/covermenu/SubjectList.h"
+#include "app/lib/view/alert.h"
 #include "app/lib/view/btn.h"
 #include "app/view/Theme.h"
 #include "engine/widgets/TableView.h"
@@ -23,6 +24,7 @@ constexpr double kCodeRight = 310;
 // Out of sight while a lone subject is picked by itself.
 constexpr double kAwayX = 400;
 constexpr double kLonePickDelayMs = 100;
+constexpr std::string_view kSubjectNotSaved = "科目無法儲存，請再試一次";
 
 class Covermenu : public engine::Scene {
   public:
@@ -145,9 +147,16 @@ void Covermenu::drawRow(const engine::RowRenderEvent& event) {
 void Covermenu::pick(const std::string& subject) {
     if (picked_)
         return;
+    // The home scene reads the subject from its key: a pick that is not stored would only lead
+    // back here, so the picker stays and says so.
+    auto& keys = context_.keys;
+    if (!keys.writeKey(keys::kSelect0, subject) && keys.readKey(keys::kSelect0) != subject) {
+        view().setX(0); // a lone subject's picker was out of sight
+        alert2(context_, kSubjectNotSaved);
+        return;
+    }
     picked_ = true;
     context_.state.select0 = subject;
-    context_.keys.writeKey(keys::kSelect0, subject);
     context_.runtime.scenes().gotoScene("level0");
 }
 

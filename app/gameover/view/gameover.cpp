@@ -5,6 +5,7 @@
 #include "app/gameover/view/gameoverParts.h"
 #include "app/lib/score.h"
 #include "app/lib/scoreHistory.h"
+#include "app/lib/view/alert.h"
 #include "app/lib/view/btn.h"
 #include "app/lib/view/saveProgress.h"
 #include "app/view/Theme.h"
@@ -27,6 +28,7 @@ constexpr double kCircleWidth = 126;
 constexpr double kCountUpDelayMs = 1000;
 constexpr double kCountUpStepMs = 100;
 constexpr std::string_view kAllQuestionsLabel = "所有試題";
+constexpr std::string_view kHistoryNotSaved = "本次成績無法存入成績統計";
 
 const engine::Color kRightColour = engine::Color::bytes(85, 182, 224);
 const engine::Color kWrongColour = engine::Color::bytes(238, 139, 147);
@@ -241,7 +243,9 @@ void GameoverScene::recordHistory() {
     entry.w = state.wrongNum;
     entry.r = state.rightNum;
     entry.t = historyTime(context_.runtime.clock().localTime());
-    appendHistory(context_.tables, historyKey(state.select0, state.select1), entry);
+    if (entry.r + entry.w > 0 &&
+        !appendHistory(context_.tables, historyKey(state.select0, state.select1), entry))
+        alert2(context_, kHistoryNotSaved);
 }
 
 void GameoverScene::startCountUp(double from) {

@@ -21,6 +21,7 @@ namespace {
 using engine::Color;
 
 constexpr std::string_view kNoSubjectButtonSubject = "Quillomar";
+constexpr std::string_view kBankNotSaved = "題庫選擇無法儲存";
 
 constexpr double kTitleSize = 17.5;
 constexpr double kTitleMaxWidth = 200;
@@ -341,9 +342,12 @@ void Level0::tapCard(int index) {
         return;
     state.select11 = index;
     state.select1 = state.bookList[static_cast<std::size_t>(index - 1)].C.value_or("");
-    context_.tables.writeTableFile(
-        withLastBank(context_.tables.readTableFile(keys::kSelect1File), state.select0, state.select1),
-        keys::kSelect1File);
+    // The bank opens all the same; only its mark on this scene is not kept.
+    const auto lastBanks = context_.tables.readTableFile(keys::kSelect1File);
+    if (!context_.tables.writeTableFile(withLastBank(lastBanks, state.select0, state.select1),
+                                        keys::kSelect1File) &&
+        lastBankOf(lastBanks, state.select0) != state.select1)
+        alert2(context_, kBankNotSaved);
     if (context_.isDesktop()) {
         state.LLLLL = engine::Json::object();
         context_.tables.writeTableFile(*state.LLLLL, keys::kLLLLLFile);

@@ -2,6 +2,7 @@
 #include "app/level1/PaperChoices.h"
 #include "app/level1/view/level1Scene.h"
 #include "app/lib/FitText.h"
+#include "app/lib/view/saveProgress.h"
 #include "app/view/Theme.h"
 #include "engine/widgets/Button.h"
 
@@ -20,7 +21,6 @@ constexpr double kDetailFontSize = 12.3;
 constexpr double kShrinkStep = 0.5;
 constexpr int kShrinkSteps = 10;
 constexpr double kDarkFigureAlpha = 0.82;
-constexpr int kLastStarType = 30;
 
 void shrinkWhileWider(const engine::Text& text, double maxWidth) {
     text.setFontSize(shrinkFontSize(text.fontSize(), kShrinkStep, kShrinkSteps, [&](double size) {
@@ -173,10 +173,7 @@ void Level1Scene::drawStars(const engine::RowRenderEvent& event, const RowCounts
     percent.setFillColor(kGold);
     shrinkWhileWider(percent, 26);
 
-    const int starType =
-        std::clamp(static_cast<int>(context_.keys.readNumber(keys::kStarType).value_or(0)), 0, kLastStarType);
-    const std::string starFile = "images/star" + std::to_string(2 * starType + 1) + ".png";
-    engine::DisplayObject star = display.newImage(event.row, starFile, 16, 16 * s);
+    engine::DisplayObject star = display.newImage(event.row, starIconFile(context_.keys), 16, 16 * s);
     star.setPosition(314 - percent.width() - 13, event.height / 2 - 0.3);
     if (dark) {
         percent.setAlpha(kDarkFigureAlpha);

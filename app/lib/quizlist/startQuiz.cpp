@@ -10,18 +10,16 @@
 #include "app/lib/quizlist/cleanText.h"
 #include "app/lib/quizlist/orderByRank.h"
 #include "app/records/QuestionFields.h"
+#include "app/setting/SettingOptions.h"
 #include "engine/KeyStore.h"
 
 #include <algorithm>
-#include <cmath>
-#include <limits>
 
 namespace app {
 
 namespace {
 
 constexpr std::size_t kMockTestPerPaper = 10;
-constexpr double kDefaultQuizCount = 80;
 constexpr std::string_view kTestSubject = "測試";
 
 bool isEdition(const AppState& state, Edition edition) {
@@ -64,16 +62,6 @@ marks::QuestionMarks readMarks(const engine::DocumentsFolder& documents, QuizFil
         filter == QuizFilter::starsUpTo4)
         stored.saveProgress = marks::loadMarks(documents, marks::MarkFile::stars);
     return stored;
-}
-
-// "0" (never set), and anything that is no count of at least one, counts as 80.
-std::size_t quizCount(const engine::KeyStore& keyStore) {
-    double count = keyStore.readNumberOr(keys::kSettingQuizNumber, kDefaultQuizCount);
-    if (!(count >= 1))
-        count = kDefaultQuizCount;
-    if (count >= static_cast<double>(std::numeric_limits<int>::max()))
-        return std::numeric_limits<int>::max();
-    return static_cast<std::size_t>(std::floor(count));
 }
 
 void moveMultipleAnswersLast(QuestionList& list) {
@@ -153,8 +141,8 @@ QuizStart startQuiz(const QuizChoice& choice, AppState& state, const QuizService
     if (choice.row > 0)
         quiz = chosenPaper;
 
-    const auto count = quizCount(keyStore);
-    if (keyStore.readNumber(keys::kSettingRandom) == 0.0 || randomQuiz) {
+    const auto count = setting::quizCount(keyStore);
+    if (setting::isOn(keyStore, setting::kQuestionOrder) || randomQuiz) {
         auto blocks = passageBlocks(quiz);
         engine::shuffleTable(blocks, services.random);
         quiz = joinBlocks(quiz, blocks, randomQuiz ? std::optional(count) : std::nullopt);

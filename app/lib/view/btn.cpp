@@ -77,6 +77,26 @@ engine::Button backBtn(AppContext& context, ReleaseHandler onRelease, const engi
     return button;
 }
 
+engine::Button topBarTextBtn(AppContext& context, std::string_view label, ReleaseHandler onRelease,
+                             const engine::Group& group) {
+    const AppState& state = context.state;
+    engine::ButtonOptions options;
+    options.x = 285;
+    options.y = state.topBgY0 + state.topBgY / 2;
+    options.width = 70;
+    options.height = state.topBgY - 1;
+    options.shape = engine::ButtonShape::rect;
+    // Nearly transparent rather than invisible, so that it still takes touches.
+    options.fillColor = themeColor(state, 0.01);
+    options.fillColorOver = engine::Color::grey(0.5, 0.3);
+    options.label = std::string(label);
+    options.fontSize = 13;
+    options.labelColor = engine::Color::grey(1);
+    options.labelColorOver = engine::Color::grey(1);
+    options.onRelease = std::move(onRelease);
+    return engine::newButton(context.runtime, group, options);
+}
+
 engine::Button btn1(AppContext& context, std::string_view label, double x, double y, double width,
                     double height, ReleaseHandler onRelease, const engine::Group& group) {
     const AppState& state = context.state;

@@ -19,6 +19,10 @@ engine::DisplayObject addTopBar(AppContext& context, std::string_view title, dou
 // picture over it. It navigates nowhere by itself.
 engine::Button backBtn(AppContext& context, ReleaseHandler onRelease, const engine::Group& group);
 
+// A text control at the right end of the title bar: nearly transparent, 70 wide, white label.
+engine::Button topBarTextBtn(AppContext& context, std::string_view label, ReleaseHandler onRelease,
+                             const engine::Group& group);
+
 // A rounded button in the theme colour, centred at (x, y), height times s.
 engine::Button btn1(AppContext& context, std::string_view label, double x, double y, double width,
                     double height, ReleaseHandler onRelease, const engine::Group& group);

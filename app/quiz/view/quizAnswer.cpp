@@ -3,6 +3,7 @@
 #include "app/lib/view/savePastExam.h"
 #include "app/lib/view/saveProgress.h"
 #include "app/quiz/view/QuizScene.h"
+#include "app/setting/SettingOptions.h"
 
 namespace app {
 
@@ -38,8 +39,8 @@ void QuizScene::checkAnswer(std::optional<Reply> reply) {
         const auto& keys = context_.keys;
         CheckSettings settings;
         settings.fresh = fresh;
-        settings.browseMode = keys.readNumber(keys::kSettingShowAnswer) == 1.0;
-        settings.autoSaveWrong = fresh && keys.readNumber(keys::kAutoSaveWrong) == 1.0;
+        settings.browseMode = setting::isOn(keys, setting::kBrowseMode);
+        settings.autoSaveWrong = fresh && setting::isOn(keys, setting::kHeartWrongAnswers);
         const int options = options_.empty() ? 0 : optionCount(question());
         AnswerCheck check = checkReply(question(), options,
                                        repliedOptions_[static_cast<std::size_t>(position_ - 1)], settings);
@@ -85,8 +86,8 @@ void QuizScene::countAnswer(const AnswerCheck& check) {
 
 void QuizScene::moveOnAfterAnswer(bool isRight) {
     const auto& keys = context_.keys;
-    if (!movesOnAutomatically(keys.readNumberOr(keys::kAutoNextQuestion, 0),
-                              keys.readNumberOr(keys::kAutoNextQuestionType, 0), isRight)) {
+    if (!movesOnAutomatically(setting::isOn(keys, setting::kAutoNext), setting::autoNextMode(keys),
+                              isRight)) {
         return;
     }
     if (position_ < count()) {

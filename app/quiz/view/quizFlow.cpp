@@ -7,6 +7,7 @@
 #include "app/quiz/QuizMoves.h"
 #include "app/quiz/view/QuizScene.h"
 #include "app/quiz/view/quiz.h"
+#include "app/setting/SettingOptions.h"
 #include "app/view/Theme.h"
 
 #include <cmath>
@@ -79,8 +80,9 @@ bool QuizScene::restoreOrStart() {
     if (context_.isDesktop() && state.LLLLL && state.LLLLL->is_object() && state.LLLLL->contains("nowNum") &&
         context_.runtime.scenes().previousName() == "level1") {
         const auto& saved = (*state.LLLLL)["nowNum"];
-        int nowNum = saved.is_number() ? static_cast<int>(saved.get<double>()) : 1;
-        position_ = nowNum >= 1 && nowNum <= count() ? nowNum : 1;
+        // Checked before the cast: the file may hold any number.
+        const double nowNum = saved.is_number() ? saved.get<double>() : 1;
+        position_ = nowNum >= 1 && nowNum < count() + 1 ? static_cast<int>(nowNum) : 1;
         context_.runtime.scenes().removeScene("level1");
     }
     state.wrongQuizArray.clear();
@@ -89,8 +91,8 @@ bool QuizScene::restoreOrStart() {
     auto& random = context_.runtime.random();
     random.seed(static_cast<std::uint64_t>(context_.runtime.clock().epochSeconds()));
     OptionOrderSettings settings;
-    settings.browseMode = context_.keys.readNumber(keys::kSettingShowAnswer) == 1.0;
-    settings.shuffleOptions = context_.keys.readNumber(keys::kSettingRandomAnswer) == 0.0;
+    settings.browseMode = setting::isOn(context_.keys, setting::kBrowseMode);
+    settings.shuffleOptions = setting::isOn(context_.keys, setting::kOptionOrder);
     optionSequence_ = optionSequences(state.quizArray, settings, random);
     if (settings.browseMode) {
         repliedOptions_ = browseReplies(state.quizArray);

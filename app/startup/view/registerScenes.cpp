@@ -1,13 +1,20 @@
 #include "app/startup/view/registerScenes.h"
 
 #include "app/covermenu/view/covermenu.h"
+#include "app/forms/view/forms.h"
 #include "app/gameover/view/gameover.h"
+#include "app/level/view/level.h"
 #include "app/level0/view/level0.h"
 #include "app/level1/view/level1.h"
+#include "app/more/view/more.h"
+#include "app/moreApp/view/moreApp.h"
 #include "app/quiz/view/quiz.h"
+#include "app/quiz0/view/quiz0.h"
 #include "app/rangeSelect/view/rangeSelect.h"
 #include "app/selectDic/view/selectDic.h"
 #include "app/setting/view/PlaceholderScene.h"
+#include "app/setting/view/setting.h"
+#include "app/standIns/view/standIns.h"
 #include "app/statistics/view/statistics.h"
 
 namespace app {
@@ -22,8 +29,23 @@ void registerScenes(AppContext& context) {
     scenes.define("statistics", [&context] { return makeStatistics(context); });
     scenes.define("rangeSelect", [&context] { return makeRangeSelect(context); });
     scenes.define("selectDic", [&context] { return makeSelectDic(context); });
-    scenes.define("setting",
-                  [&context] { return std::make_unique<PlaceholderScene>(context, "setting", "level0"); });
+    scenes.define("forms", [&context] { return makeForms(context); });
+    scenes.define("moreApp", [&context] { return makeMoreApp(context); });
+    scenes.define("level", [&context] { return makeLevel(context); });
+    scenes.define("quiz0", [&context] { return makeQuiz0(context); });
+    scenes.define("more", [&context] { return makeMore(context); });
+    // The word scenes of a vocabulary edition, which this edition does not have.
+    for (const char* name :
+         {"words", "words1", "pastExam0", "dic", "dicOnline", "gameplay", "gameplay1", "gameplayMemory"})
+        scenes.define(name, [&context, name] { return makeStandIn(context, name); });
+    scenes.define("setting", [&context] { return makeSetting(context); });
+    // Scenes not written yet: their name and a back button.
+    const auto placeholder = [&context](const char* name, const char* backTo) {
+        return [&context, name, backTo] { return std::make_unique<PlaceholderScene>(context, name, backTo); };
+    };
+    scenes.define("UI_setting1", placeholder("UI_setting1", "setting"));
+    scenes.define("achievement", placeholder("achievement", "setting"));
+    scenes.define("data.laws0", placeholder("data.laws0", "setting"));
 }
 
 } // namespace app

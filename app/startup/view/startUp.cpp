@@ -1,6 +1,7 @@
 #include "app/startup/view/startUp.h"
 
 #include "app/StoredKeys.h"
+#include "app/lib/correctionsDownload.h"
 #include "app/lib/inputData.h"
 #include "app/startup/CustomBanks.h"
 #include "app/startup/Layout.h"
@@ -53,6 +54,8 @@ void startUp(AppContext& context) {
     auto& state = context.state;
     auto& keys = context.keys;
     auto& timers = runtime.timers();
+    // What a write cut short by the end of the last run left behind.
+    context.documents.removeTemporaryFiles();
     registerScenes(context);
 
     runtime.random().seed(static_cast<std::uint64_t>(runtime.clock().epochSeconds()));
@@ -67,6 +70,9 @@ void startUp(AppContext& context) {
                                        ? engine::AndroidSystemBarMode::lowProfile
                                        : engine::AndroidSystemBarMode::immersiveSticky);
 
+    // The edition data's first load of the run also fetches the bank's corrections when due.
+    checkCorrections({context.http, keys, runtime.console(), runtime.clock(),
+                      context.config.addresses.bankServer, context.isDesktop()});
     mainInfo(state, keys, context.config.edition);
     completeEditionRecord(state.editionRecord);
     if (asksForMediaPlayback(state.editionRecord.input_appTitle))

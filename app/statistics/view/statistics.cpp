@@ -17,6 +17,8 @@ namespace app {
 
 namespace {
 
+constexpr std::string_view kClearFailed = "紀錄無法清除，請再試一次";
+
 class StatisticsScene : public engine::Scene {
   public:
     explicit StatisticsScene(AppContext& context) : context_(context) {}
@@ -78,28 +80,20 @@ void StatisticsScene::build() {
 }
 
 void StatisticsScene::addClearButton() {
-    const AppState& state = context_.state;
-    engine::ButtonOptions options;
-    options.x = 285;
-    options.y = state.topBgY0 + state.topBgY / 2;
-    options.width = 70;
-    options.height = state.topBgY - 1;
-    options.shape = engine::ButtonShape::rect;
-    // Nearly transparent rather than invisible, so that it still takes touches.
-    options.fillColor = themeColor(state, 0.01);
-    options.fillColorOver = engine::Color::grey(0.5, 0.3);
-    options.label = "清除紀錄";
-    options.fontSize = 13;
-    options.labelColor = engine::Color::grey(1);
-    options.labelColorOver = engine::Color::grey(1);
-    options.onRelease = [this](const engine::ButtonEvent&) {
-        roundedAlert(context_, "提示", "是否要清除紀錄 ?", view(), [this] {
-            table_.deleteAllRows();
-            entries_.clear();
-            clearHistory(context_.tables, key());
-        });
-    };
-    engine::newButton(context_.runtime, view(), options);
+    topBarTextBtn(
+        context_, "清除紀錄",
+        [this](const engine::ButtonEvent&) {
+            roundedAlert(context_, "提示", "是否要清除紀錄 ?", view(), [this] {
+                // The list stays while the file still holds it.
+                if (!clearHistory(context_.tables, key())) {
+                    alert2(context_, kClearFailed);
+                    return;
+                }
+                table_.deleteAllRows();
+                entries_.clear();
+            });
+        },
+        view());
 }
 
 engine::Text StatisticsScene::addText(const engine::Group& row, const std::string& text, double x, double y,

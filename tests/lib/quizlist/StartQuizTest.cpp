@@ -172,6 +172,18 @@ TEST_F(StartQuiz, SamePaperAndSeedShuffleAlike) {
     EXPECT_EQ(idsOf(start(1).quizArray), first);
 }
 
+// The question order reads as the settings' tick shows it: only 1 keeps the bank's order, and
+// anything the settings never write counts as never set, shuffled.
+TEST_F(StartQuiz, QuestionOrderKeptOnlyWhenTheKeyHoldsOne) {
+    addPaper("113", passageRuns("a", 100, 4));
+    for (const char* stored : {"0", "7", "-1", "亂"}) {
+        keyStore.writeKey(app::keys::kSettingRandom, stored);
+        EXPECT_NE(idsOf(start(1).quizArray), idsOf(paperLists[0])) << stored;
+    }
+    keyStore.writeKey(app::keys::kSettingRandom, "1");
+    EXPECT_EQ(idsOf(start(1).quizArray), idsOf(paperLists[0]));
+}
+
 TEST_F(StartQuiz, ShuffledPaperKeepsPassagesAndIsNeverCut) {
     addPaper("113", passageRuns("a", 100, 4));
     keyStore.writeKey(app::keys::kSettingRandom, "0");
