@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/calorie/MealEntry.h"
+#include "app/colorPicker/ColourConversions.h"
 #include "app/config/EditionRecord.h"
 #include "app/records/BankEntry.h"
 #include "app/records/DicWordRecord.h"
@@ -8,6 +10,7 @@
 #include "app/records/WordRecord.h"
 #include "engine/TableStore.h"
 
+#include <array>
 #include <map>
 #include <optional>
 #include <string>
@@ -95,6 +98,16 @@ struct AppState {
     std::string sumRightNum;          // stored right answers at launch (nothing reads this copy)
     std::string sumAllNum;            // stored answers at launch (nothing reads this copy)
     bool isNetWorkConnection = false; // true from the 400 ms start-up step on
+
+    // Module state of colorPicker: the colour picked last and its hue, kept between openings.
+    colorPicker::PickerState colorPicker;
+
+    // The side tools.
+    std::optional<int> cardLv;                         // card game difficulty 1 to 3; nil: the chooser
+    std::vector<std::string> calorieDataName;          // diary day names, the newest first
+    std::vector<std::vector<MealEntry>> calorieRecord; // each day's meals, parallel to the names
+    std::optional<int> selectCalorieData;              // 1-based index of the day shown in detail
+    std::optional<std::array<double, 3>> goldColor;    // the diary's accent colour once set
 };
 
 } // namespace app

@@ -19,6 +19,8 @@ inline constexpr std::string_view kSelectDic = "selectDic";               // the
 inline constexpr std::string_view kLanguage = "language"; // 1 simplified-Chinese look-up pages
 inline constexpr std::string_view kAutoInputMyWords = "autoInputMyWords"; // 1 no phonetics filled in
 inline constexpr std::string_view kStarType = "starType";                 // star icon index 0..30
+inline constexpr std::string_view kRewardStarNum = "rewardStarNum";       // stars of the achievements reached
+inline constexpr std::string_view kRewardStarNum1 = "rewardStarNum1";     // stars won in the card game
 inline constexpr std::string_view kOldSTime = "oldSTime"; // last usage count sent, epoch s ("Halvorin")
 // Settings; note the inverted sense of the two order keys: 1 means in order, 0 shuffled.
 inline constexpr std::string_view kSettingRandom = "setting_random";              // question order
@@ -43,6 +45,12 @@ inline constexpr std::string_view kCustomMemoryColor = "customMemoryColor"; // t
 inline constexpr std::string_view kSettingSwitchNum = "settingSwitchNum"; // tab 1..3 ("Halvorin")
 inline constexpr std::string_view kLaws0Text = "laws0Text";               // law search, reset by the settings
 inline constexpr std::string_view kLaws0Y = "laws0Y";                     // law search, reset by the settings
+// The side tools: the card game and the calorie diary.
+inline constexpr std::string_view kCardGameRecordEasy = "cardGameRecordEasy";     // best time, s; 0 none
+inline constexpr std::string_view kCardGameRecordNormal = "cardGameRecordNormal"; // best time, s; 0 none
+inline constexpr std::string_view kCardGameRecordHard = "cardGameRecordHard";     // best time, s; 0 none
+inline constexpr std::string_view kDailyKcal = "dailyKcal";     // daily calorie target, 0 = 2000
+inline constexpr std::string_view kShowDataNum = "showDataNum"; // days the diary lists, 0 = 7
 
 // Table files.
 inline constexpr std::string_view kRgbsFile = "rgbs.json";   // theme colour, [r, g, b] 0..1
@@ -65,6 +73,10 @@ inline constexpr std::string_view kMyQuizListFile = "myQuizList.json";         /
 inline constexpr std::string_view kDownloadedListFile = "downloadedList.json"; // downloaded banks
 inline constexpr std::string_view kWordSettingsFile = "settings.json";         // the word book's settings
 inline constexpr std::string_view kSaveResultsFile = "saveResults.json";       // word search history
+// The calorie diary.
+inline constexpr std::string_view kCalorieDataNameFile = "calorieDataName.json"; // day names
+inline constexpr std::string_view kCalorieRecordFile = "calorieRecord.json";     // meals per day
+inline constexpr std::string_view kTdeeDataFile = "tdeeData.json";               // the calculator's body data
 
 // Table files named after a bank.
 inline std::string starCountFile(std::string_view bankCode) {

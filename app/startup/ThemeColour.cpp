@@ -44,4 +44,11 @@ void loadThemeColour(AppServices& context) {
     context.state.rgb3 = (*colour)[2];
 }
 
+void saveThemeColour(AppServices& context, const std::array<double, 3>& colour) {
+    context.state.rgb1 = colour[0];
+    context.state.rgb2 = colour[1];
+    context.state.rgb3 = colour[2];
+    context.tables.writeTableFile(engine::Json(colour), keys::kRgbsFile);
+}
+
 } // namespace app

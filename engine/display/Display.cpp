@@ -110,4 +110,13 @@ Text Display::newText(const Group& parent, const TextOptions& options) {
     return Text(node);
 }
 
+DisplayObject Display::newScreenCapture(const Group& parent) {
+    auto capture = std::make_shared<ScreenCapture>(ScreenCapture{background_, frozenCopy(*stage_.node())});
+    auto node = add(parent, Kind::image);
+    node->state.capture = std::move(capture);
+    node->state.width = kContentWidth;
+    node->state.height = kContentHeight;
+    return DisplayObject(node);
+}
+
 } // namespace engine

@@ -50,6 +50,9 @@ class Display {
     // An image of its natural size; an empty handle when the file is missing.
     DisplayObject newImage(const Group& parent, std::string_view file);
     Text newText(const Group& parent, const TextOptions& options);
+    // An image of the screen as it stands now, 320 by 480: what is drawn then stays in it, and
+    // nothing done to the tree afterwards shows in it. Native controls are not part of it.
+    DisplayObject newScreenCapture(const Group& parent);
 
     Color defaultBackground() const { return background_; }
     void setDefaultBackground(Color color) { background_ = color; }

@@ -135,6 +135,13 @@ void DisplayObject::setHitTestable(bool value) const {
 void DisplayObject::setFillColor(Color color) const {
     if (Node* n = live()) {
         n->state.fill = color;
+        n->state.gradient.reset();
+    }
+}
+
+void DisplayObject::setFillGradient(Gradient gradient) const {
+    if (Node* n = live()) {
+        n->state.gradient = gradient;
     }
 }
 

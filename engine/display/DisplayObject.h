@@ -82,8 +82,11 @@ class DisplayObject {
     // Lets an invisible or fully transparent object take touches.
     void setHitTestable(bool value) const;
 
+    // Also ends a gradient fill.
     void setFillColor(Color color) const;
     void setFillColor(double r, double g, double b, double a = 1) const { setFillColor(Color{r, g, b, a}); }
+    void setFillGradient(Gradient gradient) const;
+    std::optional<Gradient> fillGradient() const { return state().gradient; }
     void setStrokeColor(Color color) const;
     void setStrokeColor(double r, double g, double b, double a = 1) const {
         setStrokeColor(Color{r, g, b, a});

@@ -168,6 +168,24 @@ void insertNode(const std::shared_ptr<Node>& parent, std::size_t index, const st
     parent->geometryChanged();
 }
 
+namespace {
+std::shared_ptr<Node> copyDrawn(const Node& node) {
+    auto copy = std::make_shared<Node>();
+    copy->state = node.state;
+    copy->removed = true;
+    for (const auto& child : node.children) {
+        if (child->state.isVisible && child->state.alpha > 0) {
+            copy->children.push_back(copyDrawn(*child));
+        }
+    }
+    return copy;
+}
+} // namespace
+
+std::shared_ptr<const Node> frozenCopy(const Node& node) {
+    return copyDrawn(node);
+}
+
 ListenerId addTouch(Node& node, TouchListener listener) {
     const ListenerId id = nextListenerIdFor(node);
     node.touchListeners.emplace_back(id, std::move(listener));

@@ -57,6 +57,9 @@ void removeNode(const std::shared_ptr<Node>& node);
 std::shared_ptr<Node> makeNode(Kind kind, const std::shared_ptr<DisplayContext>& context);
 // Appends (or places) a child; a child inserted into a removed group is removed at once.
 void insertNode(const std::shared_ptr<Node>& parent, std::size_t index, const std::shared_ptr<Node>& child);
+// A copy of what is drawn of the node and everything inside, with no listeners or links: what
+// is invisible or fully transparent is left out.
+std::shared_ptr<const Node> frozenCopy(const Node& node);
 ListenerId addTouch(Node& node, TouchListener listener);
 ListenerId addTap(Node& node, TapListener listener);
 

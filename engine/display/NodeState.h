@@ -4,6 +4,7 @@
 #include "engine/display/Geometry.h"
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,6 +14,25 @@ namespace engine {
 enum class Kind { group, rect, roundedRect, circle, line, image, text };
 enum class TextAlign { left, center, right };
 enum class FillEffect { none, grayscale, blur };
+enum class GradientDirection { down, right };
+
+// A fill running from one colour to another across an object's box: top to bottom, or left to right.
+struct Gradient {
+    Color from;
+    Color to;
+    GradientDirection direction = GradientDirection::down;
+
+    bool operator==(const Gradient&) const = default;
+};
+
+struct Node;
+
+// The screen as it stood at one moment: the default background and a frozen copy of the stage,
+// which later changes of the tree leave alone.
+struct ScreenCapture {
+    Color background;
+    std::shared_ptr<const Node> stage;
+};
 
 // A mask clips an object (and, for a group, everything in it) to a box of the mask's size
 // around (x, y) of the object's own coordinates, scaled; file names the mask picture when there
@@ -51,6 +71,8 @@ struct NodeState {
     Color fill; // also the tint of an image and the colour of text
     Color stroke{0, 0, 0, 1};
     double strokeWidth = 0; // lines default to 1
+    // Replaces the fill colour of a rect, rounded rect or circle while set.
+    std::optional<Gradient> gradient;
     FillEffect effect = FillEffect::none;
     double blurSize = 0;
 
@@ -60,6 +82,8 @@ struct NodeState {
     std::array<Point, 4> vertexOffsets{};
     std::vector<Point> points; // line, relative to (x, y); the first is (0, 0)
     std::string file;          // image
+    // An image that shows a captured screen instead of a file.
+    std::shared_ptr<const ScreenCapture> capture;
 
     std::string text;
     std::string fontName;

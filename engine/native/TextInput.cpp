@@ -36,6 +36,26 @@ bool allDigits(std::string_view text) {
     return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
+// Digits with at most one decimal point.
+bool decimalText(std::string_view text) {
+    const auto point = text.find('.');
+    if (point == std::string_view::npos)
+        return allDigits(text);
+    return allDigits(text.substr(0, point)) && allDigits(text.substr(point + 1));
+}
+
+bool takesText(InputType type, std::string_view text) {
+    switch (type) {
+    case InputType::number:
+        return allDigits(text);
+    case InputType::decimal:
+        return decimalText(text);
+    case InputType::text:
+        break;
+    }
+    return true;
+}
+
 // Runs the listener on the next turn, unless the control is gone by then.
 void postEvent(const TextInput& input, const std::shared_ptr<TextInputState>& state, UserInputEvent event) {
     if (!state || !state->owner || input.isRemoved()) {
@@ -123,7 +143,7 @@ bool TextInput::userEdit(std::string newText) const {
     if (!state_ || isRemoved() || !isEditable()) {
         return false;
     }
-    if (state_->inputType == InputType::number && !allDigits(newText)) {
+    if (!takesText(state_->inputType, newText)) {
         return false;
     }
     if (newText == state_->text) {

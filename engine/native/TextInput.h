@@ -15,7 +15,8 @@ struct TextInputState;
 struct UserInputEvent;
 
 enum class TextInputKind { field, box }; // a single-line field or a multi-line box
-enum class InputType { text, number };   // number: the numeric keyboard, digits only
+// number: the numeric keyboard, digits only; decimal: the numeric keyboard with one decimal point.
+enum class InputType { text, number, decimal };
 enum class UserInputPhase { began, editing, submitted, ended };
 
 constexpr std::string_view phaseName(UserInputPhase phase) {
@@ -71,7 +72,8 @@ class TextInput : public DisplayObject {
     // tapped into the control: it takes the keyboard focus ("began").
     void userFocus() const;
     // Changed the text: "editing" with the new text; false when the control takes no such text
-    // (removed, not editable, a number field given anything but digits).
+    // (removed, not editable, a number field given anything but digits, a decimal field anything
+    // but digits with at most one point).
     bool userEdit(std::string newText) const;
     // Pressed the return key of a field: "submitted". A box takes return as a line break.
     void userSubmit() const;

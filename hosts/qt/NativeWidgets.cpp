@@ -40,6 +40,19 @@ QUrl resourceUrl(const engine::ResourceFolder& resources, const std::string& fil
     return path ? QUrl::fromLocalFile(QString::fromStdString(path->string())) : QUrl();
 }
 
+// What a field of the kind lets the user type, as the model takes it; none for free text.
+QValidator* validatorFor(engine::InputType type, QObject* parent) {
+    switch (type) {
+    case engine::InputType::number:
+        return new QRegularExpressionValidator(QRegularExpression("[0-9]*"), parent);
+    case engine::InputType::decimal:
+        return new QRegularExpressionValidator(QRegularExpression("[0-9]*\\.?[0-9]*"), parent);
+    case engine::InputType::text:
+        break;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 void prepareNativeWidgets() {
@@ -173,11 +186,11 @@ void NativeWidgets::syncTextInputs() {
                 line->setPlaceholderText(qText(input.placeholder()));
                 line->setAlignment(across | Qt::AlignVCenter);
                 line->setFrame(input.hasBackground());
-                line->setValidator(input.inputType() == engine::InputType::number
-                                       ? new QRegularExpressionValidator(QRegularExpression("[0-9]*"), line)
-                                       : nullptr);
+                line->setValidator(validatorFor(input.inputType(), line));
                 line->setInputMethodHints(input.inputType() == engine::InputType::number ? Qt::ImhDigitsOnly
-                                                                                         : Qt::ImhNone);
+                                          : input.inputType() == engine::InputType::decimal
+                                              ? Qt::ImhFormattedNumbersOnly
+                                              : Qt::ImhNone);
             } else if (auto* box = qobject_cast<QPlainTextEdit*>(editor.widget)) {
                 if (box->toPlainText().toStdString() != input.text()) {
                     box->setPlainText(qText(input.text()));

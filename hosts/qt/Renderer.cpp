@@ -3,6 +3,7 @@
 #include "engine/display/Node.h"
 #include "hosts/qt/ImageEffects.h"
 
+#include <QLinearGradient>
 #include <QPainterPath>
 #include <QTextLayout>
 #include <algorithm>
@@ -40,22 +41,6 @@ bool isWhite(engine::Color c) {
     return c.r >= 1 && c.g >= 1 && c.b >= 1;
 }
 
-void setFillAndStroke(QPainter& painter, const NodeState& s) {
-    painter.setBrush(colorOf(s.fill));
-    if (s.strokeWidth > 0) {
-        QPen pen(colorOf(s.stroke), s.strokeWidth);
-        pen.setJoinStyle(Qt::MiterJoin);
-        painter.setPen(pen);
-    } else {
-        painter.setPen(Qt::NoPen);
-    }
-}
-
-// Room around an object for what a blur spreads beyond it.
-double blurMargin(const NodeState& s) {
-    return s.effect == engine::FillEffect::blur ? std::max(2.0, s.blurSize) : 1.0;
-}
-
 QRectF ownExtent(const NodeState& s) {
     switch (s.kind) {
     case Kind::circle:
@@ -70,6 +55,34 @@ QRectF ownExtent(const NodeState& s) {
     default:
         return boxOf(s);
     }
+}
+
+QBrush brushOf(const NodeState& s) {
+    if (!s.gradient) {
+        return colorOf(s.fill);
+    }
+    const QRectF box = ownExtent(s);
+    const bool across = s.gradient->direction == engine::GradientDirection::right;
+    QLinearGradient gradient(box.topLeft(), across ? box.topRight() : box.bottomLeft());
+    gradient.setColorAt(0, colorOf(s.gradient->from));
+    gradient.setColorAt(1, colorOf(s.gradient->to));
+    return gradient;
+}
+
+void setFillAndStroke(QPainter& painter, const NodeState& s) {
+    painter.setBrush(brushOf(s));
+    if (s.strokeWidth > 0) {
+        QPen pen(colorOf(s.stroke), s.strokeWidth);
+        pen.setJoinStyle(Qt::MiterJoin);
+        painter.setPen(pen);
+    } else {
+        painter.setPen(Qt::NoPen);
+    }
+}
+
+// Room around an object for what a blur spreads beyond it.
+double blurMargin(const NodeState& s) {
+    return s.effect == engine::FillEffect::blur ? std::max(2.0, s.blurSize) : 1.0;
 }
 
 } // namespace
@@ -246,6 +259,10 @@ void Renderer::drawOwn(QPainter& painter, const NodeState& s, double opacity) {
 }
 
 void Renderer::drawImage(QPainter& painter, const NodeState& s, double opacity) {
+    if (s.capture) {
+        drawCapture(painter, s, opacity);
+        return;
+    }
     const QImage* picture =
         isWhite(s.fill) ? host_.images().image(s.file) : host_.images().tinted(s.file, s.fill);
     if (!picture) {
@@ -253,6 +270,29 @@ void Renderer::drawImage(QPainter& painter, const NodeState& s, double opacity) 
     }
     painter.setOpacity(opacity * std::clamp(s.fill.a, 0.0, 1.0));
     painter.drawImage(boxOf(s), *picture);
+}
+
+void Renderer::drawCapture(QPainter& painter, const NodeState& s, double opacity) {
+    const QRectF box = boxOf(s);
+    const engine::ScreenCapture& capture = *s.capture;
+    // Drawn whole into a layer first, so its own objects blend as on the screen, then tinted.
+    drawLayer(
+        painter, box, painter.transform(), opacity * std::clamp(s.fill.a, 0.0, 1.0),
+        [&](QPainter& layer, const QTransform& at) {
+            layer.setTransform(at);
+            layer.fillRect(box, colorOf(capture.background));
+            const QTransform content = QTransform::fromScale(box.width() / engine::kContentWidth,
+                                                             box.height() / engine::kContentHeight) *
+                                       QTransform::fromTranslate(box.left(), box.top()) * at;
+            drawNode(layer, *capture.stage, content, 1);
+            if (!isWhite(s.fill)) {
+                layer.setTransform(at);
+                layer.setOpacity(1);
+                layer.setCompositionMode(QPainter::CompositionMode_Multiply);
+                layer.fillRect(box, colorOf(engine::Color{s.fill.r, s.fill.g, s.fill.b, 1}));
+            }
+        },
+        [](QPainter&, QImage&, const QTransform&) {});
 }
 
 void Renderer::drawText(QPainter& painter, const NodeState& s, double opacity) {

@@ -32,6 +32,8 @@ class Renderer {
     void drawOwn(QPainter& painter, const engine::NodeState& state, double opacity);
     void drawText(QPainter& painter, const engine::NodeState& state, double opacity);
     void drawImage(QPainter& painter, const engine::NodeState& state, double opacity);
+    // A captured screen stretched over the image's box, multiplied by its tint.
+    void drawCapture(QPainter& painter, const engine::NodeState& state, double opacity);
     // Draws into a transparent layer over `local` (in the object's coordinates), lets `finish`
     // work on the layer, then puts it on the target at the given opacity.
     void drawLayer(QPainter& painter, const QRectF& local, const QTransform& world, double opacity,

@@ -1,3 +1,4 @@
+#include "engine/display/Node.h"
 #include "hosts/test/Driver.h"
 #include "hosts/test/TestHost.h"
 
@@ -163,6 +164,35 @@ TEST_F(DisplayTest, PropertiesByNameCoverShapesAndMasks) {
     EXPECT_DOUBLE_EQ(rect.state().vertexOffsets[3].y, 4);
     rect.setAlpha(1.7);
     EXPECT_DOUBLE_EQ(rect.alpha(), 1);
+}
+
+TEST_F(DisplayTest, AScreenCaptureKeepsWhatWasDrawnThen) {
+    display.setDefaultBackground(engine::Color{0, 0, 1, 1});
+    auto shown = display.newRect(display.sceneLayer(), 10, 20, 30, 40);
+    auto hidden = display.newRect(display.sceneLayer(), 0, 0, 5, 5);
+    hidden.setVisible(false);
+    auto capture = display.newScreenCapture({});
+    shown.setX(99);
+    display.newRect(display.sceneLayer(), 1, 1, 1, 1);
+
+    ASSERT_TRUE(capture.state().capture);
+    const engine::ScreenCapture& frozen = *capture.state().capture;
+    EXPECT_EQ(frozen.background, (engine::Color{0, 0, 1, 1}));
+    EXPECT_DOUBLE_EQ(capture.width(), 320);
+    EXPECT_DOUBLE_EQ(capture.height(), 480);
+    const auto& scenes = frozen.stage->children.at(0);
+    ASSERT_EQ(scenes->children.size(), 1U) << "the hidden rect and the later one are not in it";
+    EXPECT_DOUBLE_EQ(scenes->children[0]->state.x, 10) << "a later move does not show";
+    EXPECT_EQ(frozen.stage->children.at(1)->children.size(), 0U) << "nor the capture itself";
+}
+
+TEST_F(DisplayTest, AFillColourEndsAGradient) {
+    auto rect = display.newRect({}, 0, 0, 10, 10);
+    const engine::Gradient across{{1, 1, 1, 1}, {1, 0, 0, 1}, engine::GradientDirection::right};
+    rect.setFillGradient(across);
+    EXPECT_EQ(rect.fillGradient(), across);
+    rect.setFillColor(0, 1, 0);
+    EXPECT_FALSE(rect.fillGradient());
 }
 
 TEST_F(DisplayTest, DriverDescribesWhatIsDrawnWhereAndWhetherItShows) {

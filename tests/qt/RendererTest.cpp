@@ -199,6 +199,45 @@ TEST(Renderer, PicturesTintAndEffects) {
     });
 }
 
+TEST(Renderer, GradientsAndScreenCaptures) {
+    checkCases({
+        {"a gradient across runs from its first colour to its second",
+         [](QtStage& s) {
+             auto rect = s.runtime.display().newRect({}, 160, 100, 200, 20);
+             rect.setFillGradient({{1, 1, 1, 1}, {1, 0, 0, 1}, engine::GradientDirection::right});
+         },
+         {{62, 100, QColor(255, 250, 250)},
+          {160, 100, QColor(255, 128, 128)},
+          {258, 100, QColor(255, 5, 5)}}},
+        {"a gradient down to black at full alpha darkens what lies below",
+         [](QtStage& s) {
+             redRect(s, 160, 100, 200, 100);
+             auto shade = s.runtime.display().newRect({}, 160, 100, 200, 100);
+             shade.setFillGradient({{0, 0, 0, 0}, {0, 0, 0, 1}, engine::GradientDirection::down});
+         },
+         {{160, 52, QColor(250, 0, 0)}, {160, 100, QColor(128, 0, 0)}, {160, 148, QColor(5, 0, 0)}}},
+        {"a capture shows the screen as it was, tinted",
+         [](QtStage& s) {
+             s.runtime.display().setDefaultBackground(Color{0, 0, 1, 1});
+             auto rect = redRect(s, 50, 50, 20, 20);
+             auto capture = s.runtime.display().newScreenCapture({});
+             capture.setPosition(160, 240);
+             capture.setFillColor(Color::grey(0.5));
+             rect.setX(250);
+         },
+         {{50, 50, QColor(128, 0, 0)}, {120, 120, QColor(0, 0, 128)}, {250, 50, QColor(0, 0, 128)}}},
+        {"a blurred capture softens its edges",
+         [](QtStage& s) {
+             s.runtime.display().setDefaultBackground(Color{1, 1, 1, 1});
+             s.runtime.display().newRect({}, 80, 240, 160, 480).setFillColor(kBlack);
+             auto capture = s.runtime.display().newScreenCapture({});
+             capture.setPosition(160, 240);
+             capture.setEffect(engine::FillEffect::blur, 8);
+         },
+         {{40, 240, QColor(0, 0, 0)}, {160, 240, QColor(128, 128, 128)}, {280, 240, QColor(255, 255, 255)}}},
+    });
+}
+
 TEST(Renderer, StretchesTheContentAreaWithIndependentScales) {
     // 640 by 480: x doubled, y kept.
     checkCases({{"20 by 20 units at the centre",

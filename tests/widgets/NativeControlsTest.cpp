@@ -74,6 +74,17 @@ TEST_F(NativeControls, NumberFieldAndReadOnlyBoxRefuseText) {
     EXPECT_EQ(box.text(), "read only");
 }
 
+TEST_F(NativeControls, ADecimalFieldTakesOnePoint) {
+    auto decimal = rt.native().newTextField({}, 160, 100, 200, 30);
+    decimal.setInputType(engine::InputType::decimal);
+    rt.native().setKeyboardFocus(decimal);
+    EXPECT_TRUE(driver.type("62.5"));
+    EXPECT_FALSE(driver.type(".")) << "a second point";
+    EXPECT_FALSE(driver.type("e"));
+    EXPECT_FALSE(driver.type("-"));
+    EXPECT_EQ(decimal.text(), "62.5");
+}
+
 TEST_F(NativeControls, TypingChineseCountsCharactersNotBytes) {
     auto field = rt.native().newTextField({}, 160, 100, 200, 30);
     record(field);

@@ -1,6 +1,13 @@
 #include "app/startup/view/registerScenes.h"
 
 #include "app/covermenu/view/covermenu.h"
+#include "app/UI_setting/view/UI_setting.h"
+#include "app/UI_setting1/view/UI_setting1.h"
+#include "app/achievement/view/achievement.h"
+#include "app/calorie/view/calorie.h"
+#include "app/calorie1/view/calorie1.h"
+#include "app/cardGame/view/cardGame.h"
+#include "app/cardGame0/view/cardGame0.h"
 #include "app/forms/view/forms.h"
 #include "app/gameover/view/gameover.h"
 #include "app/level/view/level.h"
@@ -43,9 +50,14 @@ void registerScenes(AppContext& context) {
     const auto placeholder = [&context](const char* name, const char* backTo) {
         return [&context, name, backTo] { return std::make_unique<PlaceholderScene>(context, name, backTo); };
     };
-    scenes.define("UI_setting1", placeholder("UI_setting1", "setting"));
-    scenes.define("achievement", placeholder("achievement", "setting"));
     scenes.define("data.laws0", placeholder("data.laws0", "setting"));
+    scenes.define("cardGame0", [&context] { return makeCardGame0(context); });
+    scenes.define("cardGame", [&context] { return makeCardGame(context); });
+    scenes.define("calorie", [&context] { return makeCalorie(context); });
+    scenes.define("calorie1", [&context] { return makeCalorie1(context); });
+    scenes.define("UI_setting", [&context] { return makeUI_setting(context); });
+    scenes.define("UI_setting1", [&context] { return makeUI_setting1(context); });
+    scenes.define("achievement", [&context] { return makeAchievement(context); });
 }
 
 } // namespace app

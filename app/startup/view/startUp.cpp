@@ -3,6 +3,9 @@
 #include "app/StoredKeys.h"
 #include "app/lib/correctionsDownload.h"
 #include "app/lib/inputData.h"
+#include "app/lib/usageTime.h"
+#include "app/startup/view/registerScenes.h"
+#include "app/startup/view/BackKey.h"
 #include "app/startup/CustomBanks.h"
 #include "app/startup/Layout.h"
 #include "app/startup/ResumeRecord.h"
@@ -29,11 +32,10 @@ void applyTheme(AppContext& context) {
 }
 
 // The launch's usage time plus the whole of this run, so a run loses at most the last period.
-void saveUsageTime(AppContext& context) {
+void saveUsage(AppContext& context) {
     auto& state = context.state;
-    double atLaunch = engine::KeyStore::numberFromKeyText(state.sumUsedTime).value_or(0);
-    state.sumUsedTime = engine::KeyStore::textFromNumber(atLaunch);
-    context.keys.writeKey(keys::kSumUsedTime, atLaunch + context.runtime.clock().millisSinceLaunch());
+    state.sumUsedTime = engine::KeyStore::textFromNumber(usageTime(state.sumUsedTime, 0));
+    saveUsageTime(context.keys, state.sumUsedTime, context.runtime.clock().millisSinceLaunch());
 }
 
 void openFirstScene(AppContext& context) {
@@ -108,7 +110,7 @@ void startUp(AppContext& context) {
     engine::TimerOptions forever;
     forever.iterations = engine::kForever;
     timers.performWithDelay(
-        100000, [&context](const engine::TimerEvent&) { saveUsageTime(context); }, forever);
+        100000, [&context](const engine::TimerEvent&) { saveUsage(context); }, forever);
     timers.performWithDelay(400, [&context](const engine::TimerEvent&) { openFirstScene(context); });
 
     if (context.isDesktop()) {
