@@ -9,9 +9,6 @@
 #include "app/records/QuestionRecord.h"
 #include "app/records/WordRecord.h"
 #include "engine/TableStore.h"
-#include "engine/display/DisplayObject.h"
-#include "engine/native/WebView.h"
-#include "engine/widgets/PickerWheel.h"
 
 #include <array>
 #include <map>
@@ -28,14 +25,8 @@ struct RowFigures {
     double chosen = 0;         // the chosen row's figure, read by the quiz and the results
 };
 
-// The heart toggle drawn last: its group and, in it, the two pictures the toggle switches.
-struct HeartDrawing {
-    engine::Group group;
-    engine::DisplayObject outline; // images/heart.png
-    engine::DisplayObject filled;  // images/heart1.png, in the theme colour
-};
-
-// The state the scenes share. One value, passed to every scene; tests start from any state.
+// The state the scenes share, free of anything drawn (the views keep theirs in `ViewState`). One
+// value, passed to every scene; tests start from any state.
 struct AppState {
     EditionRecord editionRecord; // the edition's fields, filled by mainInfo()
 
@@ -70,7 +61,6 @@ struct AppState {
     int wrongNum = 0;            // wrong answers of this run
     int addStar = 0;             // net change of familiarity stars in this run
     QuestionList wrongQuizArray; // the questions answered wrong, in answer order
-    engine::Group formGroup;     // the quiz's one overlay (picture viewer, report, search); empty when none
 
     // The vocabulary screens and what they hand to the word scenes. The word books come from a
     // vocabulary edition's data; `select1` holds the unit number as text there.
@@ -85,7 +75,6 @@ struct AppState {
     int quizMode = 0;                       // the vocabulary quiz's mode, 1 to 4
     bool dicMode = false;                   // false once the quiz launcher loads
     std::vector<WordBookEntry> allWords;    // the books the word search walks, in order
-    engine::Group dicGroup;                 // the open word search, empty when none
     // The word search's hand-over to `words1`.
     std::string book_path;      // the tapped word's book folder
     int selectUnitDic = 0;      // its unit
@@ -110,14 +99,8 @@ struct AppState {
     std::string sumAllNum;            // stored answers at launch (nothing reads this copy)
     bool isNetWorkConnection = false; // true from the 400 ms start-up step on
 
-    // Module state of lib/alert: the last hint bubble drawn (empty when none), kept across scenes.
-    engine::Group lastHintBubble;
-    // Module state of progressRing: raised by 1 for each ring made, whose timers' tag ends in it.
-    int ringProgressCount = 1;
     // Module state of colorPicker: the colour picked last and its hue, kept between openings.
     colorPicker::PickerState colorPicker;
-    // The one open picker wheel of the year-range picker or the settings, empty when none.
-    engine::PickerWheel pickerWheel;
 
     // The side tools.
     std::optional<int> cardLv;                         // card game difficulty 1 to 3; nil: the chooser
@@ -125,16 +108,6 @@ struct AppState {
     std::vector<std::vector<MealEntry>> calorieRecord; // each day's meals, parallel to the names
     std::optional<int> selectCalorieData;              // 1-based index of the day shown in detail
     std::optional<std::array<double, 3>> goldColor;    // the diary's accent colour once set
-
-    // Marks of the question shown; each module keeps only its last drawing, wherever it was drawn.
-    engine::Group lastStarRow;            // lib/saveProgress: the star row
-    HeartDrawing lastHeart;               // lib/savePastExam: the heart toggle
-    engine::DisplayObject forbiddenImage; // lib/notebook: the hidden sign, empty when none
-    engine::Group notebookGroup;          // the open note editor above every scene, empty when none
-    engine::Group webGroup;               // the open in-app web view above every scene, empty when none
-    engine::WebView webView;              // the page view inside webGroup, empty when none
-    // Module state of lib/libWebView: true for a moment after a press, while the chooser's rows ignore taps.
-    bool isHeartPress = false;
 };
 
 } // namespace app

@@ -1,5 +1,5 @@
 #include "app/StoredKeys.h"
-#include "app/quizlist/startQuiz.h"
+#include "app/lib/quizlist/startQuiz.h"
 #include "engine/KeyStore.h"
 #include "engine/TableStore.h"
 

@@ -5,6 +5,7 @@
 #include "engine/Host.h"
 #include "engine/Random.h"
 #include "engine/display/Display.h"
+#include "engine/display/Transitions.h"
 #include "engine/native/Alerts.h"
 #include "engine/native/Audio.h"
 #include "engine/native/Clipboard.h"
@@ -14,7 +15,6 @@
 #include "engine/time/Clock.h"
 #include "engine/time/EventLoop.h"
 #include "engine/time/Timers.h"
-#include "engine/time/Transitions.h"
 #include "engine/touch/TouchInput.h"
 
 namespace engine {

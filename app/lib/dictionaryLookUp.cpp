@@ -70,7 +70,7 @@ bool isPhrase(const UrlEncoded& word) {
     return text.size() > 3 && text.find('+', 2) != std::string::npos;
 }
 
-std::optional<DictionaryLookUp> planLookUp(AppContext& context, std::string_view word) {
+std::optional<DictionaryLookUp> planLookUp(AppServices& context, std::string_view word) {
     const engine::KeyStore& keys = context.keys;
     const UrlEncoded whole = urlEncode(word);
     chosenDictionary(keys);
@@ -82,7 +82,7 @@ std::optional<DictionaryLookUp> planLookUp(AppContext& context, std::string_view
 
     const std::string chosen = keys.readKey(keys::kSelectDic);
     const std::optional<int> service = dictionaryNumber(engine::KeyStore::numberFromKeyText(chosen));
-    context.runtime.print(chosen);
+    context.print(chosen);
     if (!service)
         return std::nullopt;
     return DictionaryLookUp{*lookUpAddress(context.config.addresses, *service, simplified, encoded), encoded};

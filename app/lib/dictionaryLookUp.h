@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/AppContext.h"
 #include "app/config.h"
 #include "app/lib/urlEncode.h"
+#include "app/AppServices.h"
 #include "engine/KeyStore.h"
 
 #include <array>
@@ -51,6 +51,6 @@ struct DictionaryLookUp {
 // What a tap on the word opens: a phrase in the translation service, a single word in the chosen
 // one (read afresh, set to 1 on first use), one trailing space ignored; nothing when `selectDic`
 // names no service. After a single word the key is printed.
-std::optional<DictionaryLookUp> planLookUp(AppContext& context, std::string_view word);
+std::optional<DictionaryLookUp> planLookUp(AppServices& context, std::string_view word);
 
 } // namespace app

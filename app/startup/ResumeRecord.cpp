@@ -22,7 +22,7 @@ bool pointsAtABank(const engine::Json& record, const BankList& bookList) {
 
 } // namespace
 
-void loadResumeRecord(AppContext& context) {
+void loadResumeRecord(AppServices& context) {
     auto& record = context.state.LLLLL;
     record = context.tables.readTableFile(keys::kLLLLLFile);
     if (!record || (record->is_object() && record->empty()))

@@ -25,7 +25,7 @@ std::optional<std::array<double, 3>> colourOf(const std::optional<engine::Json>&
 
 } // namespace
 
-void loadThemeColour(AppContext& context) {
+void loadThemeColour(AppServices& context) {
     const auto startColour = context.state.editionRecord.input_startColor;
     auto writeStartColour = [&] {
         context.tables.writeTableFile(engine::Json(startColour), keys::kRgbsFile);
@@ -44,7 +44,7 @@ void loadThemeColour(AppContext& context) {
     context.state.rgb3 = (*colour)[2];
 }
 
-void saveThemeColour(AppContext& context, const std::array<double, 3>& colour) {
+void saveThemeColour(AppServices& context, const std::array<double, 3>& colour) {
     context.state.rgb1 = colour[0];
     context.state.rgb2 = colour[1];
     context.state.rgb3 = colour[2];

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/AppContext.h"
+#include "app/AppServices.h"
 
 #include <array>
 
@@ -8,9 +8,9 @@ namespace app {
 
 // The theme colour from `rgbs.json` into `rgb1`..`rgb3`: seeded with the edition's start
 // colour when missing, and reset to it once for stores older than the colour marker.
-void loadThemeColour(AppContext& context);
+void loadThemeColour(AppServices& context);
 
 // A colour the user picked: into `rgb1`..`rgb3`, and into `rgbs.json` for the next start.
-void saveThemeColour(AppContext& context, const std::array<double, 3>& colour);
+void saveThemeColour(AppServices& context, const std::array<double, 3>& colour);
 
 } // namespace app

@@ -28,6 +28,7 @@ std::shared_ptr<Node> Display::add(const Group& parent, Kind kind) {
         // The parent was removed: the new object is born inert.
         removeNode(node);
         node->removed = true;
+        node->guard.end();
     }
     return node;
 }

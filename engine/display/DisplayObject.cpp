@@ -26,6 +26,10 @@ Bounds subtreeBounds(const Node& node, const Affine& transform) {
 }
 } // namespace
 
+Lifetime DisplayObject::lifetime() const {
+    return node_ ? node_->guard.lifetime() : Lifetime{};
+}
+
 bool DisplayObject::isRemoved() const {
     return !node_ || node_->removed;
 }

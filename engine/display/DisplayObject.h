@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Guard.h"
 #include "engine/display/NodeState.h"
 
 #include <cstdint>
@@ -36,6 +37,9 @@ class DisplayObject {
     // Removed from the tree (or empty).
     bool isRemoved() const;
     Kind kind() const;
+    // The object's life, for timers and callbacks it owns: it ends when the object is removed.
+    // An empty handle gives a lifetime without owner.
+    Lifetime lifetime() const;
     const NodeState& state() const;
 
     const std::string& id() const { return state().id; }

@@ -131,6 +131,7 @@ void removeNode(const std::shared_ptr<Node>& given) {
         auto current = std::move(pending.back());
         pending.pop_back();
         current->removed = true;
+        current->guard.end();
         current->touchListeners.clear();
         current->tapListeners.clear();
         current->customProperties.clear();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Guard.h"
 #include "engine/display/DisplayObject.h"
 
 #include <functional>
@@ -37,6 +38,8 @@ struct Node {
     std::vector<std::pair<ListenerId, TouchListener>> touchListeners;
     std::vector<std::pair<ListenerId, TapListener>> tapListeners;
     std::map<std::string, CustomProperty, std::less<>> customProperties;
+    // Ends at removal, so timers and callbacks owned by the object go with it.
+    Guard guard;
 
     // The map from this node's own coordinates to its parent's.
     Affine localTransform() const;

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/display/Display.h"
+#include "engine/display/Transitions.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/EventLoop.h"
-#include "engine/time/Transitions.h"
 
 #include <functional>
 #include <map>

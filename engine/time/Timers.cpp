@@ -21,7 +21,6 @@ TimerId Timers::performWithDelay(double delayMs, Callback callback, TimerOptions
     entry.period = period;
     entry.due = loop_.now() + period;
     entry.iterations = iterations;
-    entry.owned = static_cast<bool>(options.owner);
     entry.owner = std::move(options.owner);
     entry.tag = std::move(options.tag);
     entry.callback = std::move(callback);
@@ -83,17 +82,17 @@ void Timers::cancelAll() {
 
 bool Timers::isActive(TimerId id) const {
     const Entry* e = find(id);
-    return e != nullptr && !(e->owned && e->owner.isRemoved());
+    return e != nullptr && e->owner.alive();
 }
 
 void Timers::dropOrphans() {
-    std::erase_if(entries_, [](const Entry& e) { return e.owned && e.owner.isRemoved(); });
+    std::erase_if(entries_, [](const Entry& e) { return !e.owner.alive(); });
 }
 
 std::optional<double> Timers::nextDue(double) const {
     std::optional<double> earliest;
     for (const Entry& e : entries_) {
-        if (!e.paused && !(e.owned && e.owner.isRemoved()) && (!earliest || e.due < *earliest)) {
+        if (!e.paused && e.owner.alive() && (!earliest || e.due < *earliest)) {
             earliest = e.due;
         }
     }
@@ -106,7 +105,7 @@ void Timers::runDue(double now) {
     for (;;) {
         Entry* next = nullptr;
         for (Entry& e : entries_) {
-            if (!e.paused && e.due <= now && !(e.owned && e.owner.isRemoved()) &&
+            if (!e.paused && e.due <= now && e.owner.alive() &&
                 (next == nullptr || e.due < next->due || (e.due == next->due && e.id < next->id))) {
                 next = &e;
             }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/display/DisplayObject.h"
+#include "engine/Guard.h"
 #include "engine/time/EventLoop.h"
 
 #include <functional>
@@ -21,8 +21,9 @@ struct TimerEvent {
 
 struct TimerOptions {
     int iterations = 1; // n > 0 times, kForever (or any n <= 0) until cancelled
-    // A timer owned by an object (usually a scene's view or an overlay group) dies with it.
-    DisplayObject owner;
+    // A timer with an owner (usually a scene's view or an overlay group: `view.lifetime()`) dies
+    // with it.
+    Lifetime owner;
     std::string tag;
 };
 
@@ -61,8 +62,7 @@ class Timers final : public TimedSource {
         int count = 0;
         bool paused = false;
         double remainingWhenPaused = 0;
-        bool owned = false;
-        DisplayObject owner;
+        Lifetime owner;
         std::string tag;
         Callback callback;
     };

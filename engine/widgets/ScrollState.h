@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/display/Transitions.h"
 #include "engine/time/Timers.h"
-#include "engine/time/Transitions.h"
 #include "engine/widgets/ScrollView.h"
 
 namespace engine {

@@ -55,7 +55,7 @@ void ScrollState::startFling() {
     }
     TimerOptions options;
     options.iterations = kForever;
-    options.owner = Group(view.lock());
+    options.owner = Group(view.lock()).lifetime();
     // The timer belongs to the view, so capturing the state cannot outlive it.
     fling = runtime->timers().performWithDelay(
         kFrameMs,

@@ -143,7 +143,7 @@ void TableState::began(const std::shared_ptr<TableState>& self, const TouchEvent
     }
     std::weak_ptr<TableState> weak = self;
     TimerOptions options;
-    options.owner = DisplayObject(scroll.lock()->view.lock());
+    options.owner = DisplayObject(scroll.lock()->view.lock()).lifetime();
     pressTimer = runtime->timers().performWithDelay(
         kRowPressDelayMs,
         [weak, event](const TimerEvent&) {

@@ -1,11 +1,10 @@
 // The program: wires the engine, the app and the Qt host together, as a window or headless.
 
-#include "app/main.h"
-
-#include "app/AppContext.h"
 #include "app/AppState.h"
 #include "app/config.h"
 #include "app/lib/convertCommand.h"
+#include "app/startup/view/startUp.h"
+#include "app/view/AppContext.h"
 #include "engine/Files.h"
 #include "engine/KeyStore.h"
 #include "engine/Runtime.h"

@@ -1,4 +1,4 @@
-#include "app/scenes/registerScenes.h"
+#include "app/startup/view/registerScenes.h"
 #include "support/QtAppStage.h"
 
 #include <gtest/gtest.h>

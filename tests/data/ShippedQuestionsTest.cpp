@@ -1,9 +1,9 @@
 #include "BankTextsUnderTest.h"
 #include "app/lib/modifiedFile.h"
+#include "app/lib/quizlist/cleanText.h"
 #include "app/quiz/PictureLookup.h"
 #include "app/quiz/QuestionText.h"
 #include "app/quiz/optionSequence.h"
-#include "app/quizlist/cleanText.h"
 #include "support/ShippedBanks.h"
 
 #include <algorithm>

@@ -118,7 +118,7 @@ TEST_F(SceneManagerTest, RemovingTheSceneOneCameFromDestroysItAndItsTimers) {
     go("a");
     int ticks = 0;
     engine::TimerOptions owned;
-    owned.owner = scenes.scene("a")->view();
+    owned.owner = scenes.scene("a")->view().lifetime();
     owned.iterations = engine::kForever;
     runtime.timers().performWithDelay(
         100, [&](const engine::TimerEvent&) { ++ticks; }, owned);

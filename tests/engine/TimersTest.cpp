@@ -101,7 +101,7 @@ TEST_F(TimersTest, TimerOwnedByAGroupDiesWithItOrWithAnEnclosingGroup) {
     auto outer = runtime.display().newGroup();
     auto inner = runtime.display().newGroup(outer);
     TimerOptions owned;
-    owned.owner = inner;
+    owned.owner = inner.lifetime();
     owned.iterations = engine::kForever;
     int ticks = 0;
     const auto id = timers.performWithDelay(

@@ -29,7 +29,7 @@ TEST_F(Forms, ShowsTheEditionsFormUnderTheTitleBar) {
     EXPECT_EQ(box.width, 320);
     EXPECT_EQ(box.y - box.height / 2, 53) << "from the title bar's bottom";
     EXPECT_EQ(box.y + box.height / 2, 480) << "to the content's bottom";
-    EXPECT_FALSE(rig.state.webGroup) << "the page is the scene's own, no overlay";
+    EXPECT_FALSE(rig.context.viewState.webGroup) << "the page is the scene's own, no overlay";
 
     EXPECT_EQ(rig.state.previousPage, "setting");
     EXPECT_EQ(rig.driver.existingScenes(), Scenes{"forms"}) << "the settings go when the page is shown";

@@ -19,10 +19,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const engine::Console console([](std::string_view) {});
 
     app::QuestionList records;
-    for (const auto& converter : {app::lib::txtToJson::paperConverter("b", "112", mode, console),
-                                  app::txtToJson::paperConverter("b", "112", console),
-                                  app::autoProcess::paperConverter(console)}) {
-        if (auto cut = app::cutPaper(text, "paper.txt", console, converter); cut && cut->size() > records.size())
+    for (const auto& converter :
+         {app::lib::txtToJson::paperConverter("b", "112", mode, console),
+          app::txtToJson::paperConverter("b", "112", console), app::autoProcess::paperConverter(console)}) {
+        if (auto cut = app::cutPaper(text, "paper.txt", console, converter);
+            cut && cut->size() > records.size())
             records = std::move(*cut);
     }
 

@@ -1,8 +1,9 @@
 // libFuzzer target: any text through the bulk editor's parser and its confirm step.
 
+#include "app/addQuestionFast/parseBulkText.h"
+
 #include "app/addQuestionFast/bankAsText.h"
 #include "app/addQuestionFast/confirmBulkText.h"
-#include "app/addQuestionFast/parseBulkText.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -3,16 +3,16 @@
 
 #include "Property.h"
 #include "app/AppState.h"
-#include "app/home/AutoResume.h"
-#include "app/home/LastBank.h"
-#include "app/home/StarProgress.h"
+#include "app/level0/AutoResume.h"
+#include "app/level0/LastBank.h"
+#include "app/level0/StarProgress.h"
+#include "app/level1/PaperChoices.h"
+#include "app/level1/PaperFigures.h"
 #include "app/lib/questionMarks.h"
-#include "app/papers/PaperChoices.h"
-#include "app/papers/PaperFigures.h"
+#include "app/lib/quizlist/QuestionCorrections.h"
+#include "app/lib/scoreHistory.h"
 #include "app/quiz/ResumeFiles.h"
-#include "app/quizlist/QuestionCorrections.h"
 #include "app/records/QuestionRecord.h"
-#include "app/results/scoreHistory.h"
 #include "engine/TableStore.h"
 
 #include <cstdint>

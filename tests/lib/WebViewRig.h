@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/StoredKeys.h"
-#include "app/startup/BackKey.h"
+#include "app/startup/view/BackKey.h"
 #include "support/AppRig.h"
 
 #include <gtest/gtest.h>
@@ -54,14 +54,14 @@ struct WebViewRig : AppRig {
     static double rowY(int n) { return 53 + 52 * (n - 0.5); }
 
     bool open() {
-        if (state.webGroup && state.webGroup.isRemoved())
+        if (context.viewState.webGroup && context.viewState.webGroup.isRemoved())
             return false;
-        return static_cast<bool>(state.webGroup);
+        return static_cast<bool>(context.viewState.webGroup);
     }
-    double groupX() const { return state.webGroup.x(); }
-    std::vector<std::string> history() const { return engine.native.history(state.webView); }
-    int historyIndex() const { return engine.native.historyIndex(state.webView); }
-    std::string page() const { return state.webView.url(); }
+    double groupX() const { return context.viewState.webGroup.x(); }
+    std::vector<std::string> history() const { return engine.native.history(context.viewState.webView); }
+    int historyIndex() const { return engine.native.historyIndex(context.viewState.webView); }
+    std::string page() const { return context.viewState.webView.url(); }
     void tapBar(double x) {
         driver.tapAt(x, kBarY);
         driver.runUntilIdle();

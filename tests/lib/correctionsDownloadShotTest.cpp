@@ -1,6 +1,6 @@
 #include "app/StoredKeys.h"
 #include "app/lib/correctionsDownload.h"
-#include "app/main.h"
+#include "app/startup/view/startUp.h"
 #include "engine/http/HttpOnLoop.h"
 #include "support/QtAppStage.h"
 

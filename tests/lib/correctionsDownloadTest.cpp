@@ -1,8 +1,8 @@
 #include "app/lib/correctionsDownload.h"
 
-#include "app/AppContext.h"
 #include "app/StoredKeys.h"
-#include "app/main.h"
+#include "app/startup/view/startUp.h"
+#include "app/view/AppContext.h"
 #include "engine/http/CurlHttpClient.h"
 #include "engine/http/HttpOnLoop.h"
 #include "engine/http/ScriptedHttpClient.h"

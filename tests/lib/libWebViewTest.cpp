@@ -3,7 +3,7 @@
 #include "WebViewRig.h"
 #include "app/lib/dictionaryLookUp.h"
 #include "app/lib/view/webDictionary.h"
-#include "app/scenes/PlaceholderScene.h"
+#include "app/setting/view/PlaceholderScene.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -54,9 +54,9 @@ TEST_F(WebView, ThePageLiesUnderTheBarAndNothingReachesWhatIsBelow) {
 
     ASSERT_TRUE(rig.open());
     EXPECT_EQ(rig.groupX(), 0);
-    EXPECT_EQ(rig.state.webGroup.parent(), rig.display().overlayLayer()) << "above every scene";
+    EXPECT_EQ(rig.context.viewState.webGroup.parent(), rig.display().overlayLayer()) << "above every scene";
     EXPECT_EQ(rig.history(), std::vector<std::string>{"https://page.test/a"});
-    const engine::Bounds box = rig.state.webView.contentBounds();
+    const engine::Bounds box = rig.context.viewState.webView.contentBounds();
     EXPECT_DOUBLE_EQ(box.xMin, 0);
     EXPECT_DOUBLE_EQ(box.xMax, 320);
     EXPECT_DOUBLE_EQ(box.yMin, 55) << "under the bar of 35 below the inset of 20";
@@ -73,7 +73,7 @@ TEST_F(WebView, ThePageLiesUnderTheBarAndNothingReachesWhatIsBelow) {
 TEST_F(WebView, BackAndForwardFollowTheHistory) {
     show(rig.context, "https://page.test/a");
     rig.driver.runUntilIdle();
-    rig.engine.native.navigate(rig.state.webView, "https://page.test/b");
+    rig.engine.native.navigate(rig.context.viewState.webView, "https://page.test/b");
     rig.driver.runUntilIdle();
     EXPECT_EQ(alphaOf("webBack"), 1);
     EXPECT_DOUBLE_EQ(alphaOf("webForward"), 0.3);
@@ -179,20 +179,20 @@ TEST_F(WebView, WithoutAWordAPickOpensTheServicesOwnPage) {
 TEST_F(WebView, CloseRemovesTheBrowserAndHoldsTheGuardForAMoment) {
     show(rig.context, "https://page.test/a");
     rig.tapBar(WebViewRig::kCloseX);
-    EXPECT_FALSE(rig.state.webGroup);
-    EXPECT_FALSE(rig.state.webView);
+    EXPECT_FALSE(rig.context.viewState.webGroup);
+    EXPECT_FALSE(rig.context.viewState.webView);
     EXPECT_TRUE(rig.driver.webViews().empty());
-    EXPECT_TRUE(rig.state.isHeartPress);
+    EXPECT_TRUE(rig.context.viewState.isHeartPress);
     rig.driver.advance(49);
-    EXPECT_TRUE(rig.state.isHeartPress);
+    EXPECT_TRUE(rig.context.viewState.isHeartPress);
     rig.driver.advance(1);
-    EXPECT_FALSE(rig.state.isHeartPress);
+    EXPECT_FALSE(rig.context.viewState.isHeartPress);
 }
 
 TEST_F(WebView, ShowReplacesAnOpenBrowser) {
     show(rig.context, "https://page.test/a");
     rig.tapBar(WebViewRig::kDictionaryX);
-    const engine::Group first = rig.state.webGroup;
+    const engine::Group first = rig.context.viewState.webGroup;
     show(rig.context, "https://page.test/b");
     rig.driver.runUntilIdle();
     EXPECT_TRUE(first.isRemoved());
@@ -216,7 +216,7 @@ TEST_F(WebView, TheBackKeyClosesTheBrowserBeforeItLeavesTheScene) {
     EXPECT_TRUE(rig.driver.pressKey("back"));
     rig.driver.runUntilIdle();
     EXPECT_FALSE(rig.open());
-    EXPECT_FALSE(rig.state.webView);
+    EXPECT_FALSE(rig.context.viewState.webView);
     EXPECT_EQ(rig.driver.currentScene(), "second");
 
     EXPECT_TRUE(rig.driver.pressKey("back"));
@@ -231,7 +231,7 @@ TEST_F(WebView, AParkedBrowserTakesNoTouches) {
     ASSERT_TRUE(rig.open());
     EXPECT_EQ(rig.groupX(), 500);
     EXPECT_EQ(rig.page(), "https://page.test/a") << "it loads while parked";
-    EXPECT_FALSE(rig.state.webView.isShown());
+    EXPECT_FALSE(rig.context.viewState.webView.isShown());
     rig.driver.tapAt(160, 240);
     rig.driver.tapAt(20, 37.5);
     EXPECT_EQ(touchesBelow, 2);

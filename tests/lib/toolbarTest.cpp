@@ -1,6 +1,6 @@
 #include "app/lib/view/toolbar.h"
 
-#include "app/scenes/registerScenes.h"
+#include "app/startup/view/registerScenes.h"
 #include "support/AppRig.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "app/scenes/PlaceholderScene.h"
-#include "app/scenes/registerScenes.h"
+#include "app/setting/view/PlaceholderScene.h"
+#include "app/startup/view/registerScenes.h"
 #include "support/AppRig.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "app/StoredKeys.h"
-#include "app/Theme.h"
-#include "app/scenes/registerScenes.h"
+#include "app/startup/view/registerScenes.h"
+#include "app/view/Theme.h"
 #include "support/QtAppStage.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "app/StoredKeys.h"
-#include "app/Theme.h"
 #include "app/moreApp/OtherApps.h"
 #include "app/moreApp/otherAppsList.h"
+#include "app/view/Theme.h"
 #include "support/SettingsPageRig.h"
 
 #include <algorithm>

@@ -1,9 +1,9 @@
 #include "QtStage.h"
-#include "app/AppContext.h"
 #include "app/StoredKeys.h"
-#include "app/Theme.h"
 #include "app/lib/inputData.h"
-#include "app/scenes/registerScenes.h"
+#include "app/startup/view/registerScenes.h"
+#include "app/view/AppContext.h"
+#include "app/view/Theme.h"
 #include "engine/http/ScriptedHttpClient.h"
 
 #include <gtest/gtest.h>

@@ -30,9 +30,9 @@ TEST(QuizContent, PassageAboveAPictureAboveTheQuestion) {
     // A tap opens the picture in the overlay; "返 回" closes it.
     rig.driver.tapAt(above[0].x, above[0].y);
     ASSERT_EQ(rig.driver.webViews().size(), 1u);
-    ASSERT_TRUE(rig.state.formGroup);
+    ASSERT_TRUE(rig.context.viewState.formGroup);
     ASSERT_TRUE(rig.driver.tap("返 回"));
-    EXPECT_FALSE(rig.state.formGroup);
+    EXPECT_FALSE(rig.context.viewState.formGroup);
     EXPECT_TRUE(rig.driver.webViews().empty());
 }
 

@@ -2,7 +2,7 @@
 
 #include "Records.h"
 #include "app/StoredKeys.h"
-#include "app/scenes/registerScenes.h"
+#include "app/startup/view/registerScenes.h"
 #include "support/AppRig.h"
 
 #include <string>

@@ -1,4 +1,4 @@
-#include "app/scenes/registerScenes.h"
+#include "app/startup/view/registerScenes.h"
 #include "engine/widgets/Button.h"
 #include "support/AppRig.h"
 

@@ -1,5 +1,5 @@
 #include "Rows.h"
-#include "app/scenes/registerScenes.h"
+#include "app/startup/view/registerScenes.h"
 #include "support/AppRig.h"
 
 #include <algorithm>
@@ -50,7 +50,9 @@ struct RangeSelect : ::testing::Test {
         }
         return "<none>";
     }
-    bool wheelOpen() const { return rig.state.pickerWheel && !rig.state.pickerWheel.isRemoved(); }
+    bool wheelOpen() const {
+        return rig.context.viewState.pickerWheel && !rig.context.viewState.pickerWheel.isRemoved();
+    }
 };
 
 TEST_F(RangeSelect, ShowsTheTwoButtonsAroundTheWordTo) {
@@ -77,7 +79,8 @@ TEST_F(RangeSelect, APickGoesOntoTheTappedButtonOnly) {
     EXPECT_EQ(buttonAlpha(2), 1);
     EXPECT_DOUBLE_EQ(buttonAlpha(1), 0.6);
     ASSERT_TRUE(wheelOpen());
-    EXPECT_EQ(rig.state.pickerWheel.value(), "113 年考古題年 (最新)") << "the wheel opens on its first entry";
+    EXPECT_EQ(rig.context.viewState.pickerWheel.value(), "113 年考古題年 (最新)")
+        << "the wheel opens on its first entry";
     EXPECT_TRUE(shows("112 年考古題年"));
     EXPECT_TRUE(shows("111 年考古題年 (最舊)"));
 
@@ -85,7 +88,7 @@ TEST_F(RangeSelect, APickGoesOntoTheTappedButtonOnly) {
     ASSERT_TRUE(wheelOpen()) << "a touch on the wheel turns it and leaves it open";
     rig.driver.tapAt(160, 150); // on the cover
     EXPECT_FALSE(wheelOpen());
-    EXPECT_FALSE(rig.state.pickerWheel) << "the shared field is cleared";
+    EXPECT_FALSE(rig.context.viewState.pickerWheel) << "the shared field is cleared";
     EXPECT_FALSE(shows("111 年考古題年 (最舊)"));
     EXPECT_EQ(buttonText(kButton2Y), "112 年考古題年");
     EXPECT_EQ(buttonText(kButton1Y), kNoYear);
@@ -113,8 +116,8 @@ TEST_F(RangeSelect, TheCoverTakesTheTouchThatClosesTheWheel) {
 TEST_F(RangeSelect, ACoverWithoutAWheelOnlyGoes) {
     open(paperRows({"113", "112"}));
     rig.driver.tapAt(165, kButton1Y);
-    rig.state.pickerWheel.removeSelf();
-    rig.state.pickerWheel = {};
+    rig.context.viewState.pickerWheel.removeSelf();
+    rig.context.viewState.pickerWheel = {};
     rig.driver.tapAt(160, 150);
     EXPECT_EQ(buttonText(kButton1Y), kNoYear);
     rig.driver.tapAt(165, kButton2Y);

@@ -1,4 +1,4 @@
-#include "app/scenes/registerScenes.h"
+#include "app/startup/view/registerScenes.h"
 #include "hosts/test/NativeSim.h"
 #include "support/QtAppStage.h"
 
@@ -23,8 +23,8 @@ TEST(SelectDicShot, RowsPreviewAndChooser) {
 
     stage.driver.tapAt(240, 33 + 60 * 1.5);
     stage.driver.runUntilIdle();
-    ASSERT_TRUE(stage.state.webView);
-    EXPECT_EQ(stage.state.webView.url(), "https://dict.cn/big5/preview");
+    ASSERT_TRUE(stage.context.viewState.webView);
+    EXPECT_EQ(stage.context.viewState.webView.url(), "https://dict.cn/big5/preview");
     stage.shot("selectDic-02-preview");
 
     stage.driver.tapAt(160, 35 / 2.0);

@@ -1,6 +1,6 @@
 #include "app/lib/dictionaryLookUp.h"
-#include "app/scenes/PlaceholderScene.h"
-#include "app/scenes/registerScenes.h"
+#include "app/setting/view/PlaceholderScene.h"
+#include "app/startup/view/registerScenes.h"
 #include "lib/WebViewRig.h"
 
 #include <gtest/gtest.h>

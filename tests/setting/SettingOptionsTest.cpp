@@ -1,7 +1,7 @@
 #include "app/setting/SettingOptions.h"
 
 #include "app/StoredKeys.h"
-#include "app/Theme.h"
+#include "app/view/Theme.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "RowLabels.h"
 #include "SettingRig.h"
-#include "app/Theme.h"
+#include "app/view/Theme.h"
 
 #include <gtest/gtest.h>
 
@@ -145,7 +145,7 @@ TEST(Setting, ADragOverAControlScrollsTheListAndChangesNothing) {
     const auto year = rig.label("只顯示 5 年內的題目");
     rig.driver.drag(year.x, year.y, year.x, year.y + 60, 300);
     rig.driver.advance(3000);
-    EXPECT_FALSE(rig.state.pickerWheel);
+    EXPECT_FALSE(rig.context.viewState.pickerWheel);
 }
 
 TEST(Setting, TheCountWheelOpensOnTheStoredCountOrOn80) {
@@ -161,8 +161,8 @@ TEST(Setting, TheCountWheelOpensOnTheStoredCountOrOn80) {
         const auto count = rig.label("隨機試題的題數");
         rig.driver.tapAt(278, count.y);
         rig.driver.runUntilIdle();
-        ASSERT_TRUE(rig.state.pickerWheel) << c.stored;
-        EXPECT_EQ(rig.state.pickerWheel.value(), c.opensAt) << c.stored;
+        ASSERT_TRUE(rig.context.viewState.pickerWheel) << c.stored;
+        EXPECT_EQ(rig.context.viewState.pickerWheel.value(), c.opensAt) << c.stored;
     }
 }
 
@@ -172,20 +172,20 @@ TEST(Setting, TheCountWheelStoresItsValueAtTheFirstTouchOutside) {
     const auto count = rig.label("隨機試題的題數");
     rig.driver.tapAt(278, count.y);
     rig.driver.runUntilIdle();
-    ASSERT_TRUE(rig.state.pickerWheel);
+    ASSERT_TRUE(rig.context.viewState.pickerWheel);
     // The wheel lies above every scene, on the bottom of the content area.
     const auto band = rig.driver.topmostVisibleText("80");
     ASSERT_TRUE(band);
     EXPECT_DOUBLE_EQ(band->y, 480 - 160 - rig.state.bottomHeight + 2.5 * 32);
     ASSERT_TRUE(rig.driver.tap("90"));
-    EXPECT_EQ(rig.state.pickerWheel.value(), "90");
+    EXPECT_EQ(rig.context.viewState.pickerWheel.value(), "90");
     EXPECT_EQ(rig.keyFile(keys::kSettingQuizNumber), "80") << "nothing stored while the wheel turns";
 
     // The touch outside lands on the back control, which it does not reach.
     rig.driver.tapAt(20, rig.state.topBgY0 + rig.state.topBgY / 2);
     rig.driver.runUntilIdle();
     EXPECT_EQ(rig.driver.currentScene(), "setting");
-    EXPECT_FALSE(rig.state.pickerWheel);
+    EXPECT_FALSE(rig.context.viewState.pickerWheel);
     EXPECT_EQ(rig.keyFile(keys::kSettingQuizNumber), "90");
     EXPECT_TRUE(rig.printed("90"));
     EXPECT_TRUE(rig.driver.findText("90").size() == 1) << "the row shows the count; the wheel is gone";
@@ -205,7 +205,7 @@ TEST(Setting, TheTouchThatStoresAWheelDoesNotScrollTheList) {
     const double before = rig.driver.findText("主題顏色").back().y;
     rig.driver.drag(160, 250, 160, 100, 300);
     rig.driver.advance(3000);
-    EXPECT_FALSE(rig.state.pickerWheel);
+    EXPECT_FALSE(rig.context.viewState.pickerWheel);
     EXPECT_EQ(rig.keyFile(keys::kSettingSelectRangeNum), "3");
     EXPECT_DOUBLE_EQ(rig.driver.findText("主題顏色").back().y, before);
 }
@@ -217,8 +217,8 @@ TEST(Setting, TheYearWheelOpensAtThreeAndItsValueRelabelsTheRow) {
     rig.openSettings();
     ASSERT_TRUE(rig.driver.tap("只顯示 7 年內的題目"));
     rig.driver.runUntilIdle();
-    ASSERT_TRUE(rig.state.pickerWheel);
-    EXPECT_EQ(rig.state.pickerWheel.value(), "3");
+    ASSERT_TRUE(rig.context.viewState.pickerWheel);
+    EXPECT_EQ(rig.context.viewState.pickerWheel.value(), "3");
     rig.touchOutside();
     EXPECT_EQ(rig.keyFile(keys::kSettingSelectRangeNum), "3");
     EXPECT_TRUE(rig.showsText("只顯示 3 年內的題目"));
@@ -228,14 +228,14 @@ TEST(Setting, TheYearWheelOpensAtThreeAndItsValueRelabelsTheRow) {
     rig.driver.runUntilIdle();
     ASSERT_TRUE(rig.driver.tap("5"));
     rig.driver.drag(160, 420, 160, 420 - 3 * 32, 300); // three rows on: 8
-    EXPECT_EQ(rig.state.pickerWheel.value(), "8");
+    EXPECT_EQ(rig.context.viewState.pickerWheel.value(), "8");
     rig.touchOutside();
     EXPECT_EQ(rig.keyFile(keys::kSettingSelectRangeNum), "8");
     EXPECT_TRUE(rig.showsText("只顯示 8 年內的題目"));
 
     // Ticking the row opens no wheel.
     rig.tapSquare("只顯示 8 年內的題目");
-    EXPECT_FALSE(rig.state.pickerWheel);
+    EXPECT_FALSE(rig.context.viewState.pickerWheel);
     EXPECT_EQ(rig.keyFile(keys::kSettingSelectRange), "1");
 }
 
@@ -249,7 +249,7 @@ TEST(Setting, LeavingByTheBackKeyStoresTheOpenWheel) {
     rig.driver.runUntilIdle();
     EXPECT_EQ(rig.driver.currentScene(), "level0");
     EXPECT_EQ(rig.keyFile(keys::kSettingSelectRangeNum), "4");
-    EXPECT_FALSE(rig.state.pickerWheel);
+    EXPECT_FALSE(rig.context.viewState.pickerWheel);
     EXPECT_EQ(rig.display().overlayLayer().numChildren(), 0u);
     // The home scene takes touches at once.
     rig.openSettings();

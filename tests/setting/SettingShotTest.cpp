@@ -2,8 +2,8 @@
 // desktop host's renderer. They go to $VELTRANO_SHOTS_DIR when it is set (docs/shots to update
 // the committed ones), else to shots/ in the build folder (a temporary folder outside ctest).
 
-#include "app/AppContext.h"
-#include "app/main.h"
+#include "app/startup/view/startUp.h"
+#include "app/view/AppContext.h"
 #include "engine/http/ScriptedHttpClient.h"
 #include "hosts/qt/NativeStandIns.h"
 #include "hosts/test/Driver.h"

@@ -1,6 +1,6 @@
 #include "StartupRig.h"
 #include "app/StoredKeys.h"
-#include "app/main.h"
+#include "app/startup/view/startUp.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "StartupRig.h"
-#include "app/scenes/registerScenes.h"
+#include "app/startup/view/registerScenes.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

@@ -1,7 +1,8 @@
+#include "app/startup/view/startUp.h"
+
 #include "StartupRig.h"
 #include "app/StoredKeys.h"
-#include "app/Theme.h"
-#include "app/main.h"
+#include "app/view/Theme.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/AppContext.h"
-#include "app/main.h"
+#include "app/startup/view/startUp.h"
+#include "app/view/AppContext.h"
 #include "engine/http/ScriptedHttpClient.h"
 #include "hosts/test/Driver.h"
 #include "hosts/test/TestHost.h"

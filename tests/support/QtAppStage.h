@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/AppContext.h"
+#include "app/view/AppContext.h"
 #include "engine/http/ScriptedHttpClient.h"
 #include "hosts/qt/NativeStandIns.h"
 #include "hosts/test/Driver.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/scenes/PlaceholderScene.h"
-#include "app/scenes/registerScenes.h"
-#include "app/startup/BackKey.h"
+#include "app/setting/view/PlaceholderScene.h"
+#include "app/startup/view/BackKey.h"
+#include "app/startup/view/registerScenes.h"
 #include "support/AppRig.h"
 
 #include <memory>

@@ -1,9 +1,9 @@
 #include "app/UI_setting/view/UI_setting.h"
 
-#include "app/Theme.h"
-#include "app/lib/btn.h"
-#include "app/lib/saveProgress.h"
 #include "app/lib/view/PageScene.h"
+#include "app/lib/view/btn.h"
+#include "app/lib/view/saveProgress.h"
+#include "app/view/Theme.h"
 #include "engine/widgets/Button.h"
 
 #include <array>

@@ -1,12 +1,12 @@
 #include "app/UI_setting1/view/UI_setting1.h"
 
 #include "app/StoredKeys.h"
-#include "app/Theme.h"
 #include "app/UI_setting1/ChooserGrid.h"
-#include "app/lib/btn.h"
 #include "app/lib/starTotal.h"
 #include "app/lib/view/PageScene.h"
+#include "app/lib/view/btn.h"
 #include "app/startup/ThemeColour.h"
+#include "app/view/Theme.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/ScrollView.h"
 

@@ -1,12 +1,12 @@
 #include "app/achievement/view/achievement.h"
 
 #include "app/StoredKeys.h"
-#include "app/Theme.h"
 #include "app/achievement/Milestones.h"
-#include "app/lib/btn.h"
-#include "app/lib/saveProgress.h"
 #include "app/lib/usageTime.h"
 #include "app/lib/view/PageScene.h"
+#include "app/lib/view/btn.h"
+#include "app/lib/view/saveProgress.h"
+#include "app/view/Theme.h"
 #include "engine/widgets/ScrollView.h"
 
 #include <string>

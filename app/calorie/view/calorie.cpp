@@ -4,8 +4,8 @@
 #include "app/calorie/DiaryNumbers.h"
 #include "app/calorie/view/diaryLook.h"
 #include "app/calorie/view/settingsOverlay.h"
-#include "app/lib/alert.h"
-#include "app/lib/btn.h"
+#include "app/lib/view/alert.h"
+#include "app/lib/view/btn.h"
 #include "app/lib/view/sceneSteps.h"
 #include "engine/widgets/ScrollView.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/AppContext.h"
 #include "app/calorie/view/tdeePage.h"
+#include "app/view/AppContext.h"
 
 #include <functional>
 #include <memory>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/AppContext.h"
 #include "app/calorie/TdeeRecord.h"
+#include "app/view/AppContext.h"
 
 #include <array>
 #include <functional>

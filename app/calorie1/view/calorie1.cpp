@@ -6,8 +6,8 @@
 #include "app/calorie/view/entryDialog.h"
 #include "app/calorie1/mealDialogs.h"
 #include "app/calorie1/view/mealMenu.h"
-#include "app/lib/alert.h"
-#include "app/lib/btn.h"
+#include "app/lib/view/alert.h"
+#include "app/lib/view/btn.h"
 #include "app/lib/view/sceneSteps.h"
 #include "engine/widgets/ScrollView.h"
 

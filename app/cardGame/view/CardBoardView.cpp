@@ -1,7 +1,7 @@
 #include "app/cardGame/view/CardBoardView.h"
 
-#include "app/Theme.h"
 #include "app/lib/view/touchAreas.h"
+#include "app/view/Theme.h"
 
 namespace app {
 
@@ -68,7 +68,7 @@ void CardBoardView::tapCard(std::size_t number) {
         if (!board_.turnedUp(number))
             return;
         engine::TimerOptions options;
-        options.owner = group_;
+        options.owner = group_.lifetime();
         context_.runtime.timers().performWithDelay(
             CardBoard::kCheckDelayMs, [this](const engine::TimerEvent&) { runCheck(); }, options);
     });

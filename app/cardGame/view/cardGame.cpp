@@ -1,13 +1,13 @@
 #include "app/cardGame/view/cardGame.h"
 
-#include "app/Theme.h"
 #include "app/cardGame/CardRecords.h"
 #include "app/cardGame/view/CardBoardView.h"
 #include "app/cardGame/view/endPanel.h"
-#include "app/lib/btn.h"
+#include "app/lib/view/btn.h"
 #include "app/lib/view/menuBtn.h"
 #include "app/lib/view/sceneSteps.h"
 #include "app/lib/view/touchAreas.h"
+#include "app/view/Theme.h"
 
 #include <array>
 #include <optional>

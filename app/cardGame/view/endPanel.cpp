@@ -1,8 +1,8 @@
 #include "app/cardGame/view/endPanel.h"
 
-#include "app/Theme.h"
-#include "app/lib/btn.h"
+#include "app/lib/view/btn.h"
 #include "app/lib/view/touchAreas.h"
+#include "app/view/Theme.h"
 
 #include <string>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/AppContext.h"
 #include "app/cardGame/CardLevels.h"
 #include "app/cardGame/CardRecords.h"
+#include "app/view/AppContext.h"
 
 #include <functional>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/AppContext.h"
 #include "app/colorPicker/ColourConversions.h"
+#include "app/view/AppContext.h"
 
 #include <functional>
 

@@ -1,7 +1,7 @@
 #include "app/forms/view/forms.h"
 
-#include "app/Theme.h"
-#include "app/lib/btn.h"
+#include "app/lib/view/btn.h"
+#include "app/view/Theme.h"
 #include "engine/widgets/Button.h"
 
 #include <string>

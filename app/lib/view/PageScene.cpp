@@ -1,6 +1,6 @@
 #include "app/lib/view/PageScene.h"
 
-#include "app/lib/btn.h"
+#include "app/lib/view/btn.h"
 
 namespace app {
 

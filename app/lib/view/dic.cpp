@@ -98,7 +98,7 @@ engine::Group DicOverlay::build(const engine::Group& parent) {
     addList();
     addBar();
     showHistory();
-    context_.state.dicGroup = group_;
+    context_.viewState.dicGroup = group_;
     return group_;
 }
 
@@ -314,7 +314,7 @@ void DicOverlay::openHistoryEntry(const std::string& headword) {
     field_.setText(headword);
     context_.runtime.system().setActivityIndicator(true);
     engine::TimerOptions options;
-    options.owner = group_;
+    options.owner = group_.lifetime();
     context_.runtime.timers().performWithDelay(
         kHistoryDelayMs,
         [self = weak()](const engine::TimerEvent&) {
@@ -353,7 +353,7 @@ void DicOverlay::clear() {
 
 void DicOverlay::close() {
     context_.runtime.native().clearKeyboardFocus();
-    context_.state.dicGroup = {};
+    context_.viewState.dicGroup = {};
     group_.removeSelf();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/AppContext.h"
+#include "app/view/AppContext.h"
 #include "engine/display/DisplayObject.h"
 
 #include <string_view>

@@ -1,8 +1,8 @@
 #include "app/lib/view/libWebView.h"
 
 #include "app/StoredKeys.h"
-#include "app/Theme.h"
 #include "app/lib/dictionaryLookUp.h"
+#include "app/view/Theme.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/TableView.h"
 
@@ -58,16 +58,16 @@ struct Browser {
 // Sets isHeartPress and clears it after the time; the timer is never cancelled, as clearing the
 // flag is harmless once the browser is gone.
 void guard(AppContext& context, double ms = kGuardMs) {
-    context.state.isHeartPress = true;
+    context.viewState.isHeartPress = true;
     context.runtime.timers().performWithDelay(
-        ms, [&context](const engine::TimerEvent&) { context.state.isHeartPress = false; });
+        ms, [&context](const engine::TimerEvent&) { context.viewState.isHeartPress = false; });
 }
 
-void closeOpenBrowser(AppState& state) {
-    state.webView.removeSelf();
-    state.webView = {};
-    state.webGroup.removeSelf();
-    state.webGroup = {};
+void closeOpenBrowser(ViewState& shown) {
+    shown.webView.removeSelf();
+    shown.webView = {};
+    shown.webGroup.removeSelf();
+    shown.webGroup = {};
 }
 
 // Off screen, drawing nothing and taking no touches, so it never blocks the scene under it.
@@ -172,7 +172,7 @@ void buildChooser(const std::shared_ptr<Browser>& browser) {
     list.onRowRender = [browser](const engine::RowRenderEvent& event) { drawRow(browser, event); };
     list.onRowTouch = [browser](const engine::RowTouchEvent& event) {
         const bool acts = event.phase == engine::RowPhase::tap || event.phase == engine::RowPhase::release;
-        if (acts && !browser->context.state.isHeartPress)
+        if (acts && !browser->context.viewState.isHeartPress)
             pick(browser, event.index);
     };
     engine::TableView table = engine::newTableView(context.runtime, chooser, list);
@@ -204,7 +204,7 @@ void press(const std::shared_ptr<Browser>& browser, BarButton button) {
         if (browser->keep)
             park(browser->group);
         else
-            closeOpenBrowser(context.state);
+            closeOpenBrowser(context.viewState);
         guard(context, kCloseGuardMs);
         return;
     }
@@ -291,11 +291,11 @@ void buildBar(const std::shared_ptr<Browser>& browser, double barHeight) {
 
 void show(AppContext& context, std::string_view url, bool keep, std::optional<UrlEncoded> word) {
     AppState& state = context.state;
-    closeOpenBrowser(state);
+    closeOpenBrowser(context.viewState);
     auto& display = context.runtime.display();
     auto browser = std::make_shared<Browser>(context, keep, std::move(word));
     browser->group = display.newGroup();
-    state.webGroup = browser->group;
+    context.viewState.webGroup = browser->group;
 
     // Nothing reaches the scene below. The bar's handlers hold the browser while the group lives.
     swallowingRect(context, browser->group, 160, 240, 2000, 480, engine::Color{0, 0, 0, 0.01});
@@ -312,7 +312,7 @@ void show(AppContext& context, std::string_view url, bool keep, std::optional<Ur
         live->backIcon.setAlpha(event.canGoBack ? 1 : kUnavailableAlpha);
         live->forwardIcon.setAlpha(event.canGoForward ? 1 : kUnavailableAlpha);
     });
-    state.webView = browser->page;
+    context.viewState.webView = browser->page;
     browser->page.request(std::string(url));
     if (keep)
         park(browser->group);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/AppContext.h"
 #include "app/lib/urlEncode.h"
+#include "app/view/AppContext.h"
 
 #include <optional>
 #include <string_view>

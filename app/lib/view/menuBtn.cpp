@@ -1,6 +1,6 @@
 #include "app/lib/view/menuBtn.h"
 
-#include "app/Theme.h"
+#include "app/view/Theme.h"
 
 namespace app {
 

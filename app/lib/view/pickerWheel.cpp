@@ -1,6 +1,6 @@
 #include "app/lib/view/pickerWheel.h"
 
-#include "app/Theme.h"
+#include "app/view/Theme.h"
 #include "engine/touch/TouchEvent.h"
 
 #include <cmath>
@@ -38,7 +38,7 @@ CommitWheel openPickerWheel(AppContext& context, std::vector<std::string> labels
     options.backgroundColor = themeBackground(state.mainBgColor);
     options.labelColor = engine::Color::grey(std::abs(1 - state.mainBgColor));
     engine::PickerWheel wheel = engine::newPickerWheel(runtime, {}, options);
-    state.pickerWheel = wheel;
+    context.viewState.pickerWheel = wheel;
 
     auto commit = [&context, wheel, onCommit = std::move(onCommit)] {
         if (wheel.isRemoved())
@@ -46,8 +46,8 @@ CommitWheel openPickerWheel(AppContext& context, std::vector<std::string> labels
         const std::string value = wheel.value();
         context.runtime.print(value);
         wheel.removeSelf();
-        if (context.state.pickerWheel == wheel)
-            context.state.pickerWheel = {};
+        if (context.viewState.pickerWheel == wheel)
+            context.viewState.pickerWheel = {};
         onCommit(value);
     };
     // The cover stays until the committing touch ends, so that none of it reaches the scene.

@@ -1,6 +1,6 @@
 #include "app/more/view/more.h"
 
-#include "app/lib/btn.h"
+#include "app/lib/view/btn.h"
 #include "app/lib/view/btnSound.h"
 #include "app/more/MoreRows.h"
 #include "engine/widgets/Button.h"

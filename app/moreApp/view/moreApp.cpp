@@ -1,11 +1,11 @@
 #include "app/moreApp/view/moreApp.h"
 
 #include "app/StoredKeys.h"
-#include "app/Theme.h"
-#include "app/lib/alert.h"
-#include "app/lib/btn.h"
+#include "app/lib/view/alert.h"
+#include "app/lib/view/btn.h"
 #include "app/moreApp/OtherApps.h"
 #include "app/moreApp/otherAppsList.h"
+#include "app/view/Theme.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/ScrollView.h"
 

@@ -62,7 +62,7 @@ struct RingState {
     engine::TimerOptions timerOptions(int iterations) const {
         engine::TimerOptions options;
         options.iterations = iterations;
-        options.owner = view;
+        options.owner = view.lifetime();
         options.tag = tag;
         return options;
     }
@@ -178,7 +178,7 @@ ProgressRing newProgressRing(AppContext& context, const engine::Group& parent,
                              const ProgressRingOptions& options) {
     engine::Runtime& runtime = context.runtime;
     engine::Display& display = runtime.display();
-    int& made = context.state.ringProgressCount;
+    int& made = context.viewState.ringProgressCount;
     if (made == 1) {
         runtime.random().seed(static_cast<std::uint64_t>(runtime.clock().epochSeconds()));
     }

@@ -1,10 +1,10 @@
 #include "app/quiz0/view/quiz0.h"
 
 #include "app/StoredKeys.h"
-#include "app/Theme.h"
-#include "app/lib/btn.h"
+#include "app/lib/view/btn.h"
 #include "app/lib/wordMarks.h"
 #include "app/quiz0/QuizRange.h"
+#include "app/view/Theme.h"
 #include "engine/widgets/Button.h"
 
 #include <array>

@@ -1,6 +1,6 @@
 #include "app/rangeSelect/view/rangeSelect.h"
 
-#include "app/lib/btn.h"
+#include "app/lib/view/btn.h"
 #include "app/rangeSelect/RangeRows.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/PickerWheel.h"
@@ -138,11 +138,11 @@ void RangeSelectScene::openPicker() {
     wheel.fontSize = 14;
     wheel.rowHeight = 32;
     wheel.align = engine::TextAlign::center;
-    context_.state.pickerWheel = engine::newPickerWheel(context_.runtime, view(), wheel);
+    context_.viewState.pickerWheel = engine::newPickerWheel(context_.runtime, view(), wheel);
 }
 
 void RangeSelectScene::closePicker() {
-    engine::PickerWheel& wheel = context_.state.pickerWheel;
+    engine::PickerWheel& wheel = context_.viewState.pickerWheel;
     if (wheel && !wheel.isRemoved()) {
         labels_[current_].setText(wheel.value());
         wheel.removeSelf();

@@ -1,11 +1,11 @@
 #include "app/selectDic/view/selectDic.h"
 
 #include "app/StoredKeys.h"
-#include "app/Theme.h"
-#include "app/lib/btn.h"
 #include "app/lib/dictionaryLookUp.h"
+#include "app/lib/view/btn.h"
 #include "app/lib/view/libWebView.h"
 #include "app/selectDic/DictionaryChoice.h"
+#include "app/view/Theme.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/ScrollView.h"
 

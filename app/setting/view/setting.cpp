@@ -1,13 +1,13 @@
 #include "app/setting/view/setting.h"
 
 #include "app/StoredKeys.h"
-#include "app/Theme.h"
-#include "app/lib/btn.h"
-#include "app/lib/saveProgress.h"
+#include "app/lib/view/btn.h"
 #include "app/lib/view/pickerWheel.h"
+#include "app/lib/view/saveProgress.h"
 #include "app/lib/yearCount.h"
 #include "app/setting/SettingOptions.h"
 #include "app/setting/SettingRows.h"
+#include "app/view/Theme.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/ScrollView.h"
 

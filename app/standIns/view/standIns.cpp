@@ -1,6 +1,6 @@
 #include "app/standIns/view/standIns.h"
 
-#include "app/lib/btn.h"
+#include "app/lib/view/btn.h"
 
 #include <functional>
 #include <string>

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "app/view/AppContext.h"
+#include "engine/scene/Scene.h"
+
+#include <memory>
+
+namespace app {
+
+std::unique_ptr<engine::Scene> makeGameover(AppContext& context);
+
+} // namespace app

@@ -1,0 +1,81 @@
+#include "app/level1/PaperLists.h"
+
+#include "app/lib/quizlist/startQuiz.h"
+
+namespace app {
+
+namespace {
+
+bool isEdition(const AppState& state, Edition edition) {
+    return state.editionRecord.input_appTitle == editionTitle(edition);
+}
+
+bool isCandidate(const PaperEntry& entry, const AppState& state) {
+    if (entry.C != state.select1)
+        return false;
+    return !state.editionRecord.financialMode || entry.B == state.select0;
+}
+
+// Editions whose ids are unique across papers already.
+bool keepsIds(const AppState& state) {
+    if (isEdition(state, Edition::Veltrano) || isEdition(state, Edition::Halvorin) ||
+        isEdition(state, Edition::Brantoly))
+        return true;
+    return isEdition(state, Edition::Corsavin) && (state.select1 == "英文" || state.select1 == "英文聽力");
+}
+
+void completeRecord(QuestionRecord& record, const std::string& paperKey, bool keepIds) {
+    if (!keepIds && record.N && record.N->find('_') == std::string::npos)
+        record.N = paperKey + "_" + *record.N;
+    if (record.subject) {
+        const std::string heading = "科目:" + *record.subject;
+        record.QQ = record.QQ && !record.QQ->empty() ? heading + "\n\n" + *record.QQ : heading + "\n";
+    }
+}
+
+QuestionList cleanedList(QuestionList& all, const std::string& paperKey, bool keepIds) {
+    for (auto& record : all)
+        if (record->Q && record->Q->find(kContinuedMarker) != std::string::npos)
+            record->R = "#";
+    QuestionList list;
+    for (auto& record : all) {
+        if (!record->Q || record->R == "#")
+            continue;
+        completeRecord(*record, paperKey, keepIds);
+        list.push_back(record);
+    }
+    return list;
+}
+
+} // namespace
+
+ListedPapers listPapers(const PaperList& ccc, PaperQuestions& paperQuestions, const AppState& state) {
+    ListedPapers listed;
+    const bool keepIds = keepsIds(state);
+    for (const auto& entry : ccc) {
+        if (!isCandidate(entry, state))
+            continue;
+        const std::string key = entry.P.value_or("");
+        auto found = paperQuestions.find(key);
+        if (found == paperQuestions.end() || found->second.empty())
+            continue;
+        listed.visiblePapers.push_back(entry);
+        listed.paperLists.push_back(cleanedList(found->second, key, keepIds));
+    }
+    return listed;
+}
+
+std::string paperRowLabel(const PaperEntry& paper, const AppState& state) {
+    const std::string year = paper.A.value_or("");
+    if (state.editionRecord.financialMode || state.select0 == kCustomSubject)
+        return year;
+    if (paper.B && !paper.B->empty())
+        return year + "年第" + *paper.B + "次考古題";
+    return year + "年考古題";
+}
+
+std::string_view allPapersLabel(const AppState& state) {
+    return isEdition(state, Edition::Fandoral) ? kMockTestLabel : kRandomQuizLabel;
+}
+
+} // namespace app

@@ -1,0 +1,165 @@
+#pragma once
+
+#include "app/quiz/AnswerCounters.h"
+#include "app/quiz/PictureLookup.h"
+#include "app/quiz/ResumeFiles.h"
+#include "app/quiz/optionSequence.h"
+#include "app/quiz/view/OptionBlock.h"
+#include "app/view/AppContext.h"
+#include "engine/scene/Scene.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/ScrollView.h"
+
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace app {
+
+// The quiz: one question of quizArray at a time, with the header strip, the bottom bar, moves by
+// buttons, swipes and jumps, and the resume files that let an interrupted quiz continue.
+class QuizScene : public engine::Scene {
+  public:
+    explicit QuizScene(AppContext& context);
+
+    void show(engine::ScenePhase phase) override;
+    void hide(engine::ScenePhase phase) override;
+
+    // Draws the whole view.
+    void buildQuiz();
+    // Draws the question at the current position; move is the step that led there, nothing for a
+    // redraw in place.
+    void drawQuestion(std::optional<int> move = std::nullopt);
+    void updateNavButtons();
+
+    // The answer check: a reply for a fresh answer, nothing for the run at the end of a draw,
+    // which only shows what an earlier answer left. Every run writes the resume files.
+    void checkAnswer(std::optional<Reply> reply = std::nullopt);
+
+  private:
+    // Build (quizFlow.cpp).
+    void readKeys();
+    bool restoreOrStart();
+    void addTitle();
+    void addQuestionViews();
+    void addBackButton();
+    void addDesktopJumpButtons();
+
+    // Moves (quizFlow.cpp).
+    void goTo(int position, int move);
+    void previousQuestion();
+    void nextQuestion();
+    void jumpForward();
+    void jumpBack();
+    void askToEnd(std::function<void()> onYes);
+    bool overlayOnScreen() const;
+    bool onQuestionViewTouch(const engine::TouchEvent& event);
+    void setFontSize(double size);
+
+    // Header strip and bottom bar (quizHeader.cpp, quizBottomBar.cpp).
+    void addHeaderStrip();
+    void drawHeaderControls();
+    void addBottomBar();
+
+    // Passage, question text and pictures (quizQuestion.cpp, quizPictureView.cpp).
+    void drawPassageAndQuestion();
+    bool showQuestionImage(const std::string& path);
+    std::optional<FoundPicture> showPictureChain(const std::string& baseName);
+    void openImageView(const std::string& file);
+    void addSpeaker();
+    void playQuestionSound();
+
+    // Options (quizOptions.cpp).
+    void drawOptions();
+    void tapOption(int storedIndex);
+    void markOption(int storedIndex, OptionMark mark);
+    void redrawSubmitButton();
+
+    // Answering (quizAnswer.cpp, quizWrittenAnswer.cpp).
+    void setReply(const Reply& reply);
+    void countAnswer(const AnswerCheck& check);
+    void moveOnAfterAnswer(bool isRight);
+    void drawWrittenAnswer();
+    void showModelAnswer();
+    void selfGrade(int grade);
+    void highlightGrade(int grade, double strokeAlpha);
+    // Explanation (quizExplanation.cpp). The button is asked for by the answer check, the
+    // written answer and the draw of a question that asks nothing; flushDetail, once the content
+    // under the button is laid out, draws an explanation opened earlier in this visit.
+    void addDetailButton();
+    void showDetail(const engine::ButtonEvent& event);
+    void flushDetail();
+    void openDetail();
+    void drawDetail();
+    void addQuestionIdLabel();
+    bool offersDetail() const;
+    bool answersNothing() const; // neither answer letters nor a written answer
+    double buttonRowY() const;   // centre of the row under the options
+
+    // Shared helpers.
+    const QuestionRecord& question() const;
+    QuestionRecord& question();
+    int count() const { return static_cast<int>(context_.state.quizArray.size()); }
+    bool inEnglishMode() const;
+    bool isDark() const;
+    double grey() const; // |0.9 − mainBgColor|
+    double s() const { return s_; }
+    engine::Display& display() { return context_.runtime.display(); }
+    // A button inside the question view: drags of more than 10 units either way scroll it.
+    engine::Button newViewButton(const engine::Group& parent, engine::ButtonOptions options);
+    ResumeRecord resumeRecord() const;
+
+    AppContext& context_;
+    ResumeFiles resumeFiles_;
+    // Sound completions may come after the scene is gone; they hold this weakly.
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+    double s_ = 1;
+
+    // One visit.
+    int position_ = 1;
+    double fontSize_ = 16.5;
+    double barHeight_ = 0;
+    double stripHeight_ = 0;
+    RepliedOptions repliedOptions_;
+    std::vector<OptionSequence> optionSequence_;
+    LifetimeCounters lifetime_;
+    bool englishMode_ = false;
+    std::optional<double> beganTime_;
+    std::vector<int> selected_; // marked options of a multiple answer not yet sent
+
+    // The view.
+    engine::Text label_;
+    engine::Text counter_;
+    engine::ScrollView questionView_;
+    engine::ScrollView emptyView_;
+    engine::Group content_;
+    engine::Group header_;
+    double cursor_ = 0; // layout cursor of the question content
+    OptionBlock options_;
+    engine::Button submitButton_;
+    engine::Button showAnswerButton_;
+    double answerRowY_ = 0; // centre of the "顯示答案" row
+    struct GradeButton {
+        int grade = 0;
+        engine::Button button;
+    };
+    std::vector<GradeButton> gradeButtons_;
+    std::set<int> openedDetails_; // positions whose explanation was opened in this visit
+    struct DetailDraw {
+        engine::Button button;
+        bool shown = false;  // the explanation is drawn in this draw
+        bool reopen = false; // opened before: drawn by flushDetail
+    } detail_;
+    engine::Text questionIdLabel_; // desktop build
+    engine::DisplayObject speakerIcon_;
+    int soundPlays_ = 0;
+    struct NavButton {
+        engine::Button button;
+        engine::Text label;
+    };
+    NavButton previousButton_;
+    NavButton nextButton_;
+};
+
+} // namespace app
