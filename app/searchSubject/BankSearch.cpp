@@ -2,7 +2,7 @@
 
 #include "app/lib/BookList.h"
 #include "app/lib/ReplaceText.h"
-#include "app/quizlist/startQuiz.h"
+#include "app/lib/quizlist/startQuiz.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/AppContext.h"
+#include "app/view/AppContext.h"
 #include "app/StoredKeys.h"
-#include "app/scenes/registerScenes.h"
+#include "app/startup/view/registerScenes.h"
 #include "engine/http/CurlHttpClient.h"
 #include "engine/http/HttpOnLoop.h"
 #include "hosts/test/Driver.h"

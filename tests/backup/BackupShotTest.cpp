@@ -1,5 +1,5 @@
 #include "app/StoredKeys.h"
-#include "app/scenes/registerScenes.h"
+#include "app/startup/view/registerScenes.h"
 #include "support/QtAppStage.h"
 
 #include <gtest/gtest.h>

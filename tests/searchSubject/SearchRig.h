@@ -3,7 +3,7 @@
 #include "Banks.h"
 #include "app/StoredKeys.h"
 #include "app/config/EditionRecord.h"
-#include "app/scenes/registerScenes.h"
+#include "app/startup/view/registerScenes.h"
 #include "support/AppRig.h"
 
 #include <string>

@@ -1,6 +1,6 @@
 #include "Banks.h"
 #include "app/config/EditionRecord.h"
-#include "app/scenes/registerScenes.h"
+#include "app/startup/view/registerScenes.h"
 #include "support/QtAppStage.h"
 
 #include <gtest/gtest.h>

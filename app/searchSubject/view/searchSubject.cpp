@@ -1,8 +1,8 @@
 #include "app/searchSubject/view/searchSubject.h"
 
 #include "app/StoredKeys.h"
-#include "app/Theme.h"
-#include "app/lib/btn.h"
+#include "app/view/Theme.h"
+#include "app/lib/view/btn.h"
 #include "app/lib/view/sceneSteps.h"
 #include "app/searchSubject/BankSearch.h"
 #include "engine/native/TextInput.h"
@@ -79,7 +79,7 @@ void SearchSubject::build() {
     if (stored != "0") {
         field_.setText(stored);
         engine::TimerOptions timer;
-        timer.owner = view();
+        timer.owner = view().lifetime();
         context_.runtime.timers().performWithDelay(
             kStoredSearchDelayMs, [this](const engine::TimerEvent&) { search(); }, timer);
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/AppContext.h"
+#include "app/view/AppContext.h"
 #include "engine/scene/Scene.h"
 
 #include <memory>
