@@ -17,6 +17,18 @@ class Lifetime {
     // False once the owner is gone; always true without an owner.
     bool alive() const { return !owned_ || !token_.expired(); }
 
+    // fn, run only while the owner lives; a dropped call of a callback that returns something gives
+    // the value-initialised result (false for a listener: the event goes on).
+    template <class Fn> auto wrap(Fn fn) const {
+        return [life = *this, fn = std::move(fn)](auto&&... args) mutable {
+            using Result = std::invoke_result_t<Fn&, decltype(args)...>;
+            if (!life.alive()) {
+                return Result();
+            }
+            return std::invoke(fn, std::forward<decltype(args)>(args)...);
+        };
+    }
+
   private:
     friend class Guard;
     explicit Lifetime(std::weak_ptr<const int> token) : token_(std::move(token)), owned_(true) {}
@@ -47,17 +59,8 @@ class Guard {
     }
     bool ended() const { return ended_; }
 
-    // fn, run only while this guard lives; a dropped call of a callback that returns something
-    // gives the value-initialised result (false for a listener: the event goes on).
-    template <class Fn> auto wrap(Fn fn) const {
-        return [life = lifetime(), fn = std::move(fn)](auto&&... args) mutable {
-            using Result = std::invoke_result_t<Fn&, decltype(args)...>;
-            if (!life.alive()) {
-                return Result();
-            }
-            return std::invoke(fn, std::forward<decltype(args)>(args)...);
-        };
-    }
+    // fn, run only while this guard lives (see Lifetime::wrap).
+    template <class Fn> auto wrap(Fn fn) const { return lifetime().wrap(std::move(fn)); }
 
   private:
     mutable std::shared_ptr<const int> token_;

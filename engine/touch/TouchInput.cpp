@@ -115,14 +115,15 @@ void TouchInput::dispatch(TouchPhase phase, double x, double y, int id) {
     }
     const TouchEvent event{phase, x, y, touch.xStart, touch.yStart, id, loop_.now(), {}};
     const DisplayObject focus = touch.focus;
-    dispatching_ = true;
+    ++dispatchDepth_;
     if (focus && !focus.isRemoved()) {
         deliver(focus, event);
     } else {
         deliverToChain(event);
     }
-    dispatching_ = false;
-    flushHandOvers();
+    if (--dispatchDepth_ == 0) {
+        flushHandOvers();
+    }
     if (phase != TouchPhase::ended && phase != TouchPhase::cancelled) {
         return;
     }
@@ -174,7 +175,7 @@ void TouchInput::handOver(const TouchEvent& event, const DisplayObject& to) {
     // running handler has returned, before the touch's next event.
     found->second.focus = to;
     handOvers_.push_back({previous, to, event});
-    if (!dispatching_) {
+    if (dispatchDepth_ == 0) {
         loop_.post([this] { flushHandOvers(); });
     }
 }

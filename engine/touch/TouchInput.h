@@ -66,7 +66,9 @@ class TouchInput {
     std::map<int, Touch> touches_;
     std::vector<RuntimeListener> runtimeListeners_;
     std::vector<HandOver> handOvers_;
-    bool dispatching_ = false;
+    // Dispatches running, counting one a listener starts inside another; hand-over notices wait
+    // until the outermost has returned.
+    int dispatchDepth_ = 0;
 };
 
 } // namespace engine

@@ -55,8 +55,13 @@ TEST(Guard, ADisplayObjectsLifetimeEndsWhenItOrAGroupAroundItIsRemoved) {
     auto rect = display.newRect(inner, 0, 0, 10, 10);
     const engine::Lifetime ofRect = rect.lifetime();
     const engine::Lifetime ofInner = inner.lifetime();
+    int answers = 0;
+    auto onAnswer = ofRect.wrap([&answers](int) { ++answers; });
+    onAnswer(1);
     EXPECT_TRUE(ofRect.alive());
     outer.removeSelf();
+    onAnswer(2);
+    EXPECT_EQ(answers, 1);
     EXPECT_FALSE(ofRect.alive());
     EXPECT_FALSE(ofInner.alive());
     // Asked after the removal, and of an object born into a removed group.

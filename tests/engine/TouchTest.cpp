@@ -133,6 +133,23 @@ TEST_F(TouchTest, HandOverCancelsTheOldFocusAndStartsTheNewOneWithoutTap) {
     EXPECT_FALSE(tapped);
 }
 
+TEST_F(TouchTest, HandOverNoticesWaitForTheOutermostHandlerEvenWhenItDispatchesAnotherTouch) {
+    auto from = display.newRect({}, 80, 240, 100, 100);
+    auto to = display.newRect({}, 240, 240, 100, 100);
+    to.addTouchListener(logger("to", true));
+    from.addTouchListener([&](const TouchEvent& e) {
+        if (e.id != 0 || e.phase != TouchPhase::began)
+            return true;
+        runtime.touch().handOver(e, to);
+        // A second finger, dispatched from inside this handler.
+        runtime.touch().dispatch(TouchPhase::began, 240, 240, 1);
+        log.push_back("handler returns");
+        return true;
+    });
+    runtime.touch().dispatch(TouchPhase::began, 80, 240, 0);
+    EXPECT_EQ(log, (std::vector<std::string>{"to:began", "handler returns", "to:began"}));
+}
+
 TEST_F(TouchTest, TapNeedsTheFingerToStayNearAndAStoppingListenerEndsIt) {
     auto under = display.newRect({}, 160, 240, 100, 100);
     auto over = display.newRect({}, 160, 240, 100, 100);

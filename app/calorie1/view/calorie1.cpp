@@ -225,30 +225,30 @@ void Calorie1Scene::act(MealAction action, std::size_t meal) {
 }
 
 void Calorie1Scene::askToDeleteMeal(std::size_t meal) {
-    engine::Group alive = view();
     context_.runtime.alerts().show(
-        "提示", "是否刪除此餐點?", {"NO", "YES"}, [this, alive, meal](const engine::AlertEvent& answer) {
-            if (alive.isRemoved() || answer.index != 2)
+        "提示", "是否刪除此餐點?", {"NO", "YES"},
+        view().lifetime().wrap([this, meal](const engine::AlertEvent& answer) {
+            if (answer.index != 2)
                 return;
             if (deleteMeal(context_.tables, context_.state.calorieRecord, day_, meal))
                 reloadScene(context_, kSceneName);
             else
                 alert2(context_, kNotSaved);
-        });
+        }));
 }
 
 void Calorie1Scene::askToDeleteDay() {
-    engine::Group alive = view();
     context_.runtime.alerts().show(
-        dayName(), "是否刪除此紀錄?", {"NO", "YES"}, [this, alive](const engine::AlertEvent& answer) {
-            if (alive.isRemoved() || answer.index != 2)
+        dayName(), "是否刪除此紀錄?", {"NO", "YES"},
+        view().lifetime().wrap([this](const engine::AlertEvent& answer) {
+            if (answer.index != 2)
                 return;
             AppState& state = context_.state;
             if (deleteDay(context_.tables, state.calorieDataName, state.calorieRecord, day_))
                 goBack();
             else
                 alert2(context_, kNotSaved);
-        });
+        }));
 }
 
 } // namespace

@@ -329,15 +329,13 @@ void LevelScene::toggleDeleteMode() {
 }
 
 void LevelScene::askToClear(int unit) {
-    const engine::Group alive = view();
-    const engine::Button deleteButton = deleteButton_;
-    context_.runtime.alerts().show("提示", "確定刪除此單字本的書籤及熟悉度嗎 ?", {"NO", "YES"},
-                                   [this, alive, deleteButton, unit](const engine::AlertEvent& answer) {
-                                       // The screen may have been drawn again meanwhile.
-                                       if (!alive.isRemoved() && !deleteButton.isRemoved() &&
-                                           answer.index == 2)
-                                           clearUnit(unit);
-                                   });
+    // The button goes with the screen, and when the screen is drawn again meanwhile.
+    context_.runtime.alerts().show(
+        "提示", "確定刪除此單字本的書籤及熟悉度嗎 ?", {"NO", "YES"},
+        deleteButton_.lifetime().wrap([this, unit](const engine::AlertEvent& answer) {
+            if (answer.index == 2)
+                clearUnit(unit);
+        }));
 }
 
 void LevelScene::clearUnit(int unit) {

@@ -257,12 +257,11 @@ void Level1Scene::chooseRow(int row) {
         withRememberedRow(context_.tables.readTableFile(keys::kSelect2File), key, row), keys::kSelect2File);
     if (row != 0 || !isEdition(state, Edition::Fandoral))
         return startRow(row);
-    engine::Group alive = view();
     context_.runtime.alerts().show(std::string(kMockTestLabel), mockTestMakeUp(state.select1), {"NO", "YES"},
-                                   [this, alive, row](const engine::AlertEvent& answer) {
-                                       if (!alive.isRemoved() && answer.index == 2)
+                                   view().lifetime().wrap([this, row](const engine::AlertEvent& answer) {
+                                       if (answer.index == 2)
                                            startRow(row);
-                                   });
+                                   }));
 }
 
 void Level1Scene::startRow(int row) {

@@ -12,15 +12,12 @@ engine::DisplayObject addBackdrop(engine::Runtime& runtime, const engine::Group&
 }
 
 void closeOnNextTurn(engine::Runtime& runtime, const engine::Group& dialog, std::function<void()> then) {
-    runtime.loop().post([dialog, then = std::move(then)]() mutable {
-        if (dialog.isRemoved()) {
-            return;
-        }
+    runtime.loop().post(dialog.lifetime().wrap([dialog, then = std::move(then)]() mutable {
         dialog.removeSelf();
         if (then) {
             then();
         }
-    });
+    }));
 }
 
 } // namespace app::alertParts

@@ -6,6 +6,7 @@
 #include "app/quiz/optionSequence.h"
 #include "app/quiz/view/OptionBlock.h"
 #include "app/view/AppContext.h"
+#include "engine/Guard.h"
 #include "engine/scene/Scene.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/ScrollView.h"
@@ -112,8 +113,6 @@ class QuizScene : public engine::Scene {
 
     AppContext& context_;
     ResumeFiles resumeFiles_;
-    // Sound completions may come after the scene is gone; they hold this weakly.
-    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
     double s_ = 1;
 
     // One visit.
@@ -160,6 +159,9 @@ class QuizScene : public engine::Scene {
     };
     NavButton previousButton_;
     NavButton nextButton_;
+
+    // Last, so it ends first: sound completions may come after the scene is gone.
+    engine::Guard guard_;
 };
 
 } // namespace app

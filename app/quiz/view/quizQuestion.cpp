@@ -205,30 +205,29 @@ void QuizScene::playQuestionSound() {
     auto icon = speakerIcon_;
     icon.setAlpha(0.22);
     auto sound = audio.loadSound("dataImage/sound/" + question().N.value_or("") + ".mp3");
-    std::weak_ptr<int> alive = alive_;
-    auto secondEnd = [this, alive, playing, icon](const engine::AudioCompletion& end) mutable {
-        if (end.completed && !alive.expired() && playing == soundPlays_) {
+    auto secondEnd = guard_.wrap([this, playing, icon](const engine::AudioCompletion& end) mutable {
+        if (end.completed && playing == soundPlays_) {
             icon.setAlpha(1);
         }
-    };
-    auto firstEnd = [this, alive, playing, shownAt, icon, sound,
-                     secondEnd](const engine::AudioCompletion& end) {
-        if (!end.completed || alive.expired() || playing != soundPlays_) {
-            return;
-        }
-        engine::TimerOptions options;
-        options.owner = view().lifetime();
-        context_.runtime.timers().performWithDelay(
-            kReplayPauseMs,
-            [this, playing, shownAt, icon, sound, secondEnd](const engine::TimerEvent&) {
-                if (playing == soundPlays_ && shownAt == position_ && icon.alpha() < 1 && !icon.isRemoved() &&
-                    context_.runtime.scenes().currentName() == "quiz") {
-                    context_.runtime.audio().stopAll();
-                    context_.runtime.audio().play(sound, secondEnd);
-                }
-            },
-            options);
-    };
+    });
+    auto firstEnd =
+        guard_.wrap([this, playing, shownAt, icon, sound, secondEnd](const engine::AudioCompletion& end) {
+            if (!end.completed || playing != soundPlays_) {
+                return;
+            }
+            engine::TimerOptions options;
+            options.owner = view().lifetime();
+            context_.runtime.timers().performWithDelay(
+                kReplayPauseMs,
+                [this, playing, shownAt, icon, sound, secondEnd](const engine::TimerEvent&) {
+                    if (playing == soundPlays_ && shownAt == position_ && icon.alpha() < 1 &&
+                        !icon.isRemoved() && context_.runtime.scenes().currentName() == "quiz") {
+                        context_.runtime.audio().stopAll();
+                        context_.runtime.audio().play(sound, secondEnd);
+                    }
+                },
+                options);
+        });
     audio.play(sound, firstEnd);
 }
 
