@@ -5,10 +5,10 @@
 
 namespace {
 
-engine::Json progressTable() {
+engine::Json progressTable(int shift = 0) {
     engine::Json table = engine::Json::object();
     for (int i = 0; i < 10000; ++i)
-        table["113_" + std::to_string(100000 + i)] = i % 5 + 1;
+        table["113_" + std::to_string(100000 + i)] = (i + shift) % 5 + 1;
     return table;
 }
 
@@ -21,11 +21,29 @@ std::filesystem::path benchFolder() {
 void BM_WriteProgressTable(benchmark::State& state) {
     engine::DocumentsFolder documents(benchFolder());
     engine::TableStore tables(documents);
-    const auto table = progressTable();
+    // Two tables in turn, so that every write changes the file and reaches the disk.
+    const engine::Json table[] = {progressTable(0), progressTable(1)};
+    int turn = 0;
     for (auto _ : state)
-        tables.writeTableFile(table, "saveProgress.json");
+        tables.writeTableFile(table[turn++ % 2], "saveProgress.json");
 }
 BENCHMARK(BM_WriteProgressTable)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
+
+// Writing back a table that did not change: read and compared, never flushed.
+void BM_WriteUnchangedProgressTable(benchmark::State& state) {
+    engine::DocumentsFolder documents(benchFolder());
+    engine::TableStore tables(documents);
+    const auto table = progressTable();
+    tables.writeTableFile(table, "saveProgress.json");
+    const auto before = documents.flushedWrites();
+    for (auto _ : state)
+        tables.writeTableFile(table, "saveProgress.json");
+    state.counters["flushed"] = static_cast<double>(documents.flushedWrites() - before);
+}
+BENCHMARK(BM_WriteUnchangedProgressTable)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(10)
+    ->ReportAggregatesOnly(true);
 
 void BM_ReadProgressTable(benchmark::State& state) {
     engine::DocumentsFolder documents(benchFolder());

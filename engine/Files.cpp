@@ -148,7 +148,17 @@ std::optional<std::string> DocumentsFolder::read(std::string_view name) const {
 
 bool DocumentsFolder::write(std::string_view name, std::string_view content) const {
     auto path = pathOf(name);
-    return path && writeFileAtomically(*path, content);
+    if (!path)
+        return false;
+    std::error_code ec;
+    const auto size = fs::file_size(*path, ec);
+    if (!ec && size == content.size() && fs::is_regular_file(*path, ec))
+        if (auto current = readWholeFile(*path); current && *current == content)
+            return true;
+    if (!writeFileAtomically(*path, content))
+        return false;
+    ++flushedWrites_;
+    return true;
 }
 
 bool DocumentsFolder::remove(std::string_view name) const {

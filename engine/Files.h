@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -22,8 +23,11 @@ class DocumentsFolder {
     std::optional<std::string> read(std::string_view name) const;
     // Replaces the file atomically: a temporary file in the same folder, flushed, renamed over
     // the target, the folder flushed. A crash at any moment leaves the old or the new content,
-    // never a mix, and a power cut after the write keeps the new one.
+    // never a mix, and a power cut after the write keeps the new one. A file that already holds
+    // exactly these bytes is left alone, so an unchanged key or table costs no flush.
     bool write(std::string_view name, std::string_view content) const;
+    // How many writes reached the disk through this folder (unchanged files not counted).
+    std::size_t flushedWrites() const { return flushedWrites_; }
     bool remove(std::string_view name) const;
     bool exists(std::string_view name) const;
     // Moves a file aside under a new name of the same folder (used to keep damaged tables).
@@ -34,6 +38,7 @@ class DocumentsFolder {
 
   private:
     std::filesystem::path root_;
+    mutable std::size_t flushedWrites_ = 0;
 };
 
 // The read-only folder of pictures, sounds and data that ships with the app.

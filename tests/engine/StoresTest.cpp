@@ -2,6 +2,7 @@
 #include "engine/TableStore.h"
 #include "support/TempFolder.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <limits>
 
@@ -152,6 +153,53 @@ TEST_F(Stores, TableOfAnotherShapeIsKeptAsideOnlyWhenAShapeIsExpected) {
     tables.writeTableFile(nullptr, "notebook.json");
     tables.writeTableFile(Json::object(), "notebook.json", isObject);
     EXPECT_EQ(documents.read("notebook.json.bad"), "[1,2]") << "a cleared table is not kept";
+}
+
+// A write that would leave the same bytes costs no flush; any change, or a missing file, does.
+TEST_F(Stores, OnlyChangedBytesAreWritten) {
+    struct Step {
+        const char* what;
+        std::function<void()> write;
+        std::size_t flushed; // writes that reached the disk after this step
+    };
+    const Json stars{{"A1", 3}};
+    const Step steps[] = {
+        {"a new key", [&] { keys.writeKey("select0", "國文"); }, 1},
+        {"the same text", [&] { keys.writeKey("select0", "國文"); }, 1},
+        {"another text", [&] { keys.writeKey("select0", "英文"); }, 2},
+        {"a number spelled alike", [&] { keys.writeKey("n", 5); }, 3},
+        {"the same number", [&] { keys.writeKey("n", 5.0); }, 3},
+        {"a new table", [&] { tables.writeTableFile(stars, "saveProgress.json"); }, 4},
+        {"an equal table",
+         [&] {
+             tables.writeTableFile(Json{{"A1", 3}}, "saveProgress.json");
+         },
+         4},
+        {"a changed table",
+         [&] {
+             tables.writeTableFile(Json{{"A1", 4}}, "saveProgress.json");
+         },
+         5},
+        {"a same-sized change",
+         [&] {
+             tables.writeTableFile(Json{{"A1", 5}}, "saveProgress.json");
+         },
+         6},
+        {"nil over a table", [&] { tables.writeTableFile(nullptr, "saveProgress.json"); }, 7},
+        {"nil again", [&] { tables.writeTableFile(nullptr, "saveProgress.json"); }, 7},
+        {"a deleted file",
+         [&] {
+             documents.remove("select0");
+             keys.writeKey("select0", "英文");
+         },
+         8},
+    };
+    for (const auto& step : steps) {
+        step.write();
+        EXPECT_EQ(documents.flushedWrites(), step.flushed) << step.what;
+    }
+    EXPECT_EQ(keys.readKey("select0"), "英文");
+    EXPECT_FALSE(tables.readTableFile("saveProgress.json"));
 }
 
 TEST_F(Stores, SubfolderNamesWorkAndEscapingNamesAreRefused) {

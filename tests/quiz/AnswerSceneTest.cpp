@@ -1,6 +1,9 @@
 #include "quiz/QuizRig.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
+#include <map>
+#include <set>
 #include <sstream>
 
 namespace {
@@ -279,6 +282,84 @@ TEST(AnswerScene, SelfGradeIsSavedAtOnceAndHoldsInAContinuedQuiz) {
     EXPECT_TRUE(rig.shows("說明"));
     EXPECT_FALSE(rig.shows("記得"));
     EXPECT_FALSE(rig.driver.tap("不記得"));
+}
+
+// Every file of the documents folder with its bytes.
+std::map<std::string, std::string> filesOf(const std::filesystem::path& root) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root))
+        if (entry.is_regular_file())
+            files[std::filesystem::relative(entry.path(), root).string()] =
+                engine::readWholeFile(entry.path()).value_or("");
+    return files;
+}
+
+// Answering one question flushes each file it changes once, whatever else the answer sets off,
+// and nothing it leaves as it was.
+TEST(AnswerScene, AnAnswerWritesEachChangedFileOnce) {
+    const char* kSingle = R"({"N":"s1","Q":"?","A":"a","B":"b","C":"c","D":"d","R":"A"})";
+    const char* kNext = R"({"N":"s2","Q":"?","A":"a","B":"b","C":"c","D":"d","R":"A"})";
+    struct Case {
+        const char* what;
+        std::vector<std::pair<std::string_view, int>> keys;
+        std::vector<const char*> questions;
+        std::vector<const char*> taps;
+        std::vector<std::string> changes; // among the files it changes
+    };
+    const std::vector<Case> cases = {
+        {"a right answer",
+         {},
+         {kSingle, kNext},
+         {"(A)"},
+         {"continueQuiz.json", "repliedOptions.json", "saveProgress.json", "sumAllNum", "sumRightNum"}},
+        {"a wrong answer that hearts the question",
+         {{app::keys::kAutoSaveWrong, 1}},
+         {kSingle, kNext},
+         {"(B)"},
+         {"continueQuiz.json", "repliedOptions.json", "wrongQuizArray.json", "pastExam.json", "sumAllNum"}},
+        {"an answer that moves on",
+         {{app::keys::kAutoNextQuestion, 1}, {app::keys::kAutoNextQuestionType, 1}},
+         {kSingle, kNext},
+         {"(A)"},
+         {"continueQuiz.json", "repliedOptions.json", "saveProgress.json"}},
+        {"a right answer at the last question, which cannot move on",
+         {{app::keys::kAutoNextQuestion, 1}, {app::keys::kAutoNextQuestionType, 1}},
+         {kSingle},
+         {"(A)"},
+         {"continueQuiz.json", "repliedOptions.json", "saveProgress.json"}},
+        {"a multiple answer",
+         {},
+         {R"({"N":"m1","Q":"?","A":"a","B":"b","C":"c","D":"d","R":"AC"})"},
+         {"(A)", "(C)", "送出"},
+         {"continueQuiz.json", "repliedOptions.json", "saveProgress.json"}},
+        {"a self-grade",
+         {},
+         {R"({"N":"w1","Q":"寫出答案","RR":"模範答案"})"},
+         {"顯示答案", "記得"},
+         {"continueQuiz.json", "repliedOptions.json", "saveProgress.json"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QuizRig rig;
+        for (const auto& [key, value] : c.keys)
+            rig.keys.writeKey(key, value);
+        app::QuestionList list;
+        for (const char* json : c.questions)
+            list.push_back(record(json));
+        rig.startQuiz(list);
+        const auto before = filesOf(rig.folder.path());
+        const auto flushedBefore = rig.documents.flushedWrites();
+        for (const char* label : c.taps)
+            ASSERT_TRUE(rig.driver.tap(label)) << label;
+        rig.driver.runUntilIdle();
+        std::set<std::string> changed;
+        for (const auto& [name, bytes] : filesOf(rig.folder.path()))
+            if (auto old = before.find(name); old == before.end() || old->second != bytes)
+                changed.insert(name);
+        for (const auto& name : c.changes)
+            EXPECT_TRUE(changed.contains(name)) << name;
+        EXPECT_EQ(rig.documents.flushedWrites() - flushedBefore, changed.size());
+    }
 }
 
 } // namespace

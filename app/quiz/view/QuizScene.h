@@ -80,7 +80,8 @@ class QuizScene : public engine::Scene {
     // Answering (quizAnswer.cpp, quizWrittenAnswer.cpp).
     void setReply(const Reply& reply);
     void countAnswer(const AnswerCheck& check);
-    void moveOnAfterAnswer(bool isRight);
+    // True when it went on to the next question, which was drawn (and saved) then.
+    bool moveOnAfterAnswer(bool isRight);
     void drawWrittenAnswer();
     void showModelAnswer();
     void selfGrade(int grade);

@@ -52,10 +52,12 @@ void QuizScene::checkAnswer(std::optional<Reply> reply) {
             isRight = check.verdict == Verdict::right;
         }
     }
-    resumeFiles_.saveProgress(repliedOptions_, resumeRecord(), context_.state.wrongQuizArray);
-    if (fresh) {
-        moveOnAfterAnswer(isRight);
+    // Moving on draws the next question, whose check saves the resume files with this answer in
+    // them; saving here as well would write each of them twice.
+    if (fresh && moveOnAfterAnswer(isRight)) {
+        return;
     }
+    resumeFiles_.saveProgress(repliedOptions_, resumeRecord(), context_.state.wrongQuizArray);
 }
 
 void QuizScene::setReply(const Reply& reply) {
@@ -84,17 +86,18 @@ void QuizScene::countAnswer(const AnswerCheck& check) {
     countInRun(state, check, starsChanged, state.quizArray[static_cast<std::size_t>(position_ - 1)]);
 }
 
-void QuizScene::moveOnAfterAnswer(bool isRight) {
+bool QuizScene::moveOnAfterAnswer(bool isRight) {
     const auto& keys = context_.keys;
     if (!movesOnAutomatically(setting::isOn(keys, setting::kAutoNext), setting::autoNextMode(keys),
                               isRight)) {
-        return;
+        return false;
     }
     if (position_ < count()) {
         goTo(position_ + 1, 1);
-    } else {
-        alert2(context_, "已經是最後一題了");
+        return true;
     }
+    alert2(context_, "已經是最後一題了");
+    return false;
 }
 
 } // namespace app
