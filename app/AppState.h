@@ -3,6 +3,7 @@
 #include "app/calorie/MealEntry.h"
 #include "app/colorPicker/ColourConversions.h"
 #include "app/config/EditionRecord.h"
+#include "app/lib/BankText.h"
 #include "app/records/BankEntry.h"
 #include "app/records/DicWordRecord.h"
 #include "app/records/PaperEntry.h"
@@ -54,6 +55,7 @@ struct AppState {
     RowFigures gameoverStarCount;                    // star sums of the paper rows, then of the quiz
     RowFigures gameoverStarCountAll;                 // star maxima of the paper rows, then of the quiz
     std::optional<engine::Json> downloadedQuestions; // server corrections, loaded at the first quiz build
+    DecodedBanks decodedBanks;                       // the compiled-in banks decoded in this run
 
     // The quiz run, read by the results scene.
     double quizStartTime = 0;    // whole seconds since launch when the quiz scene was entered

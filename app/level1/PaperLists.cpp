@@ -1,5 +1,6 @@
 #include "app/level1/PaperLists.h"
 
+#include "app/lib/modifiedFile.h"
 #include "app/lib/quizlist/startQuiz.h"
 
 namespace app {
@@ -24,6 +25,10 @@ bool keepsIds(const AppState& state) {
     return isEdition(state, Edition::Corsavin) && (state.select1 == "英文" || state.select1 == "英文聽力");
 }
 
+bool needsCompleting(const QuestionRecord& record, bool keepIds) {
+    return (!keepIds && record.N && record.N->find('_') == std::string::npos) || record.subject;
+}
+
 void completeRecord(QuestionRecord& record, const std::string& paperKey, bool keepIds) {
     if (!keepIds && record.N && record.N->find('_') == std::string::npos)
         record.N = paperKey + "_" + *record.N;
@@ -33,15 +38,22 @@ void completeRecord(QuestionRecord& record, const std::string& paperKey, bool ke
     }
 }
 
+// The record made the list's own copy before it changes.
+QuestionRecord& ownRecord(std::shared_ptr<QuestionRecord>& record) {
+    record = std::make_shared<QuestionRecord>(*record);
+    return *record;
+}
+
 QuestionList cleanedList(QuestionList& all, const std::string& paperKey, bool keepIds) {
     for (auto& record : all)
-        if (record->Q && record->Q->find(kContinuedMarker) != std::string::npos)
-            record->R = "#";
+        if (record->Q && record->R != "#" && record->Q->find(kContinuedMarker) != std::string::npos)
+            ownRecord(record).R = "#";
     QuestionList list;
     for (auto& record : all) {
         if (!record->Q || record->R == "#")
             continue;
-        completeRecord(*record, paperKey, keepIds);
+        if (needsCompleting(*record, keepIds))
+            completeRecord(ownRecord(record), paperKey, keepIds);
         list.push_back(record);
     }
     return list;
@@ -63,6 +75,13 @@ ListedPapers listPapers(const PaperList& ccc, PaperQuestions& paperQuestions, co
         listed.paperLists.push_back(cleanedList(found->second, key, keepIds));
     }
     return listed;
+}
+
+ExplanationIndex lendersOf(const ListedPapers& listed) {
+    std::vector<const QuestionList*> papers;
+    for (const auto& paper : listed.paperLists)
+        papers.push_back(&paper);
+    return ExplanationIndex(papers, modifiedFile::mainInfo());
 }
 
 std::string paperRowLabel(const PaperEntry& paper, const AppState& state) {

@@ -2,6 +2,7 @@
 
 #include "app/AppState.h"
 #include "app/lib/inputData.h"
+#include "app/lib/quizlist/ExplanationIndex.h"
 
 #include <string>
 #include <vector>
@@ -19,9 +20,13 @@ struct ListedPapers {
 inline constexpr std::string_view kContinuedMarker = "承上題";
 
 // The entries of `ccc` of the chosen subject and bank that have questions, with their cleaned
-// lists. Records are changed in place (continued questions get R "#", ids and passages are
-// completed), so every list sharing them sees the same questions.
+// lists. A record that changes (a continued question gets R "#", an id or passage is completed)
+// is replaced in `paperQuestions` by a changed copy, so every list sharing them sees the same
+// questions and a bank kept for the run stays as it was.
 ListedPapers listPapers(const PaperList& ccc, PaperQuestions& paperQuestions, const AppState& state);
+
+// The lenders of explanations among the listed papers, as the built-in corrections leave them.
+ExplanationIndex lendersOf(const ListedPapers& listed);
 
 // The row text of a listed paper.
 std::string paperRowLabel(const PaperEntry& paper, const AppState& state);

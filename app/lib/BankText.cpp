@@ -275,7 +275,7 @@ std::optional<QuestionList> decodeBankText(const BankText& text, std::optional<i
 BankTextSource embeddedBankTexts() {
     return [](std::string_view name) -> std::optional<BankText> {
         if (auto text = data::embeddedFile(name))
-            return BankText{*text, true};
+            return BankText{*text, true, true};
         return std::nullopt;
     };
 }

@@ -3,15 +3,22 @@
 #include "app/records/QuestionRecord.h"
 
 #include <functional>
+#include <map>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace app {
 
 // A bank text and whether simdjson's 64 bytes of padding follow its end, so it is read in place.
+// A lasting text stays in memory, unchanged, for the whole run (the compiled-in ones do), so
+// what is decoded from it may be kept for the run.
 struct BankText {
     std::string_view text;
     bool padded = false;
+    bool lasting = false;
 };
 
 // Finds a bank text by file name; nothing when there is none.
@@ -19,6 +26,16 @@ using BankTextSource = std::function<std::optional<BankText>(std::string_view na
 
 // The bank texts compiled into the program.
 BankTextSource embeddedBankTexts();
+
+// A bank's records as its subject's loader made them from lasting texts, kept for the run so that
+// the next visit decodes nothing. Kept records are never changed: whoever changes one changes a
+// copy.
+struct DecodedBank {
+    std::vector<std::pair<std::string, std::string_view>> texts; // each text read, by name, as it was
+    QuestionList records;
+};
+// By subject and bank.
+using DecodedBanks = std::map<std::string, DecodedBank, std::less<>>;
 
 // Fresh records of a JSON array of question records; nothing when the text is no such array.
 // Elements that are not objects are skipped, and with onlyType the records of other kinds.

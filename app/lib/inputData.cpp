@@ -36,12 +36,15 @@ class SubjectLoader {
     SubjectLoader(const BankTextSource& texts, const engine::Console& console)
         : texts_(texts), console_(console) {}
 
-    QuestionList decode(std::string_view name, std::optional<int> onlyType = std::nullopt) const {
+    QuestionList decode(std::string_view name, std::optional<int> onlyType = std::nullopt) {
         auto text = texts_(name);
         if (!text) {
             console_.print("bank text missing: " + std::string(name));
+            lasting_ = false;
             return {};
         }
+        read_.emplace_back(std::string(name), text->text);
+        lasting_ = lasting_ && text->lasting;
         auto list = decodeBankText(*text, onlyType);
         if (!list) {
             console_.print("bank text does not decode: " + std::string(name));
@@ -53,7 +56,7 @@ class SubjectLoader {
     // Decodes the texts in the given order and joins them newest first: each later text goes
     // in front of the list, keeping its own order.
     QuestionList decodeJoined(std::initializer_list<std::string_view> names,
-                              const std::function<void(Record&)>& tidyFirst = {}) const {
+                              const std::function<void(Record&)>& tidyFirst = {}) {
         QuestionList joined;
         for (auto name : names) {
             auto list = decode(name);
@@ -66,9 +69,15 @@ class SubjectLoader {
         return joined;
     }
 
+    // Whether every text read lasts for the run, and which they were.
+    bool lasting() const { return lasting_ && !read_.empty(); }
+    const std::vector<std::pair<std::string, std::string_view>>& read() const { return read_; }
+
   private:
     const BankTextSource& texts_;
     const engine::Console& console_;
+    std::vector<std::pair<std::string, std::string_view>> read_;
+    bool lasting_ = true;
 };
 
 void keepOnly(QuestionList& list, const Predicate& keep) {
@@ -98,7 +107,7 @@ void prefixIds(QuestionList& list, const std::function<std::string(const Record&
         record->N = prefixOf(*record) + yearText(*record) + "_" + record->N.value_or("");
 }
 
-QuestionList chineseList(const SubjectLoader& loader, const std::string& bank) {
+QuestionList chineseList(SubjectLoader& loader, const std::string& bank) {
     auto list = loader.decodeJoined({"chinese_earlier.json", "chinese_112.json", "chinese_113.json"});
     if (bank == "單選題")
         for (auto& record : list)
@@ -126,7 +135,7 @@ void carryOptionsForward(QuestionList& list) {
         }
 }
 
-QuestionList englishList(const SubjectLoader& loader, const std::string& bank) {
+QuestionList englishList(SubjectLoader& loader, const std::string& bank) {
     static constexpr std::array<std::pair<std::string_view, int>, 4> kTypeOfBank{
         {{"詞彙題", 1}, {"綜合測驗(克漏字)", 2}, {"閱讀測驗", 4}, {"篇章結構", 5}}};
     QuestionList list;
@@ -155,7 +164,7 @@ QuestionList englishList(const SubjectLoader& loader, const std::string& bank) {
     return list;
 }
 
-QuestionList mathList(const SubjectLoader& loader, const std::string& subject, const std::string& bank) {
+QuestionList mathList(SubjectLoader& loader, const std::string& subject, const std::string& bank) {
     bool isA = subject == "數學(A)";
     auto list = isA ? loader.decodeJoined({"mathA_earlier.json", "mathA_112.json", "mathA_113.json"})
                     : loader.decodeJoined({"mathB_111.json", "mathB_112.json", "mathB_113.json"});
@@ -167,7 +176,7 @@ QuestionList mathList(const SubjectLoader& loader, const std::string& subject, c
     return list;
 }
 
-QuestionList societyList(const SubjectLoader& loader, const std::string& bank) {
+QuestionList societyList(SubjectLoader& loader, const std::string& bank) {
     // The earlier years' papers had one kind of question.
     auto list = loader.decodeJoined(
         {"society_earlier.json", "society_111.json", "society_112.json", "society_113.json"}, [](Record& r) {
@@ -182,7 +191,7 @@ QuestionList societyList(const SubjectLoader& loader, const std::string& bank) {
     return list;
 }
 
-QuestionList scienceList(const SubjectLoader& loader, const std::string& bank) {
+QuestionList scienceList(SubjectLoader& loader, const std::string& bank) {
     // Before 111 the multiple-choice questions belong to the choice bank.
     auto list = loader.decodeJoined(
         {"science_earlier.json", "science_111.json", "science_112.json", "science_113.json"}, [](Record& r) {
@@ -198,7 +207,7 @@ QuestionList scienceList(const SubjectLoader& loader, const std::string& bank) {
     return list;
 }
 
-QuestionList subjectList(const SubjectLoader& loader, const std::string& subject, const std::string& bank) {
+QuestionList subjectList(SubjectLoader& loader, const std::string& subject, const std::string& bank) {
     if (subject == "國文")
         return chineseList(loader, bank);
     if (subject == "英文")
@@ -210,6 +219,32 @@ QuestionList subjectList(const SubjectLoader& loader, const std::string& subject
     if (subject == "自然")
         return scienceList(loader, bank);
     return {};
+}
+
+// Whether a text read earlier is still there, the same lasting bytes.
+bool stillTheSame(const BankTextSource& texts, const std::pair<std::string, std::string_view>& read) {
+    auto now = texts(read.first);
+    return now && now->lasting && now->text.data() == read.second.data() &&
+           now->text.size() == read.second.size();
+}
+
+// The chosen bank's records: those kept from an earlier call while its texts are the same lasting
+// ones, else decoded now, and kept when their texts last.
+QuestionList bankRecords(AppState& state, const BankTextSource& texts, const engine::Console& console) {
+    const std::string key = state.select0 + '\n' + state.select1;
+    auto& banks = state.decodedBanks;
+    if (auto kept = banks.find(key); kept != banks.end()) {
+        const auto& read = kept->second.texts;
+        if (std::all_of(read.begin(), read.end(),
+                        [&](const auto& text) { return stillTheSame(texts, text); }))
+            return kept->second.records;
+        banks.erase(kept);
+    }
+    SubjectLoader loader(texts, console);
+    auto records = subjectList(loader, state.select0, state.select1);
+    if (loader.lasting())
+        banks[key] = DecodedBank{loader.read(), records};
+    return records;
 }
 
 // Keeps the records of the newest years when the range is on; the years are counted as runs of
@@ -237,8 +272,7 @@ PaperQuestions examinationQuestions(AppState& state, const engine::KeyStore& key
     if (state.editionRecord.input_appTitle != editionTitle(Edition::Veltrano))
         return papers;
 
-    SubjectLoader loader(texts, console);
-    auto list = applyYearRange(state, keys, subjectList(loader, state.select0, state.select1));
+    auto list = applyYearRange(state, keys, bankRecords(state, texts, console));
 
     state.ccc = {};
     if (state.select11 < 1 || static_cast<std::size_t>(state.select11) > state.bookList.size()) {

@@ -19,9 +19,10 @@ using PaperQuestions = std::map<std::string, QuestionList>;
 // Fills the edition record of the given edition and makes the two first-run key writes.
 void mainInfo(AppState& state, const engine::KeyStore& keys, Edition edition = kBuildEdition);
 
-// The papers of the chosen subject (`select0`) and bank (`select1`, `bookList[select11]`), as
-// fresh records on every call. Rebuilds `ccc`, `dcc` and `rangeNum`; repairs an unset
-// `setting_selectRangeNum` to 5. Other editions get an empty result and nothing changes.
+// The papers of the chosen subject (`select0`) and bank (`select1`, `bookList[select11]`). A bank
+// decoded from lasting texts is kept in `decodedBanks` for the run and its records shared by
+// every later call: whoever changes one changes a copy. Rebuilds `ccc`, `dcc` and `rangeNum`; repairs an
+// unset `setting_selectRangeNum` to 5. Other editions get an empty result and nothing changes.
 PaperQuestions examinationQuestions(AppState& state, const engine::KeyStore& keys,
                                     const BankTextSource& texts, const engine::Console& console);
 

@@ -26,7 +26,7 @@ class InputDataFixture {
             auto found = texts.find(std::string(name));
             if (found == texts.end())
                 return std::nullopt;
-            return app::BankText{found->second, false};
+            return app::BankText{found->second, false, lasting};
         };
         engine::Console console([this](std::string_view line) { printed.emplace_back(line); });
         return app::examinationQuestions(state, keys, source, console);
@@ -53,5 +53,6 @@ class InputDataFixture {
     engine::KeyStore keys;
     app::AppState state;
     std::map<std::string, std::string> texts;
+    bool lasting = false; // the texts stay as they are for the run, as the compiled-in ones do
     std::vector<std::string> printed;
 };

@@ -1,6 +1,7 @@
 #include "InputDataFixture.h"
 #include "app/StoredKeys.h"
 
+#include <functional>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -305,6 +306,48 @@ TEST_F(ExaminationQuestions, EveryCallGivesFreshRecords) {
     EXPECT_EQ(second["cn1_113"][0]->R, "A");
     EXPECT_EQ(second["cn1_113"][0]->N, "cn_113_1");
     EXPECT_EQ(state.ccc.size(), 1u);
+}
+
+// A bank whose texts last is decoded once per run and its records shared by later calls; a text
+// that is no longer the same, a text that does not last and another bank are decoded afresh.
+TEST_F(ExaminationQuestions, ABankOfLastingTextsIsDecodedOnce) {
+    struct Case {
+        const char* what;
+        bool lasting;
+        std::function<void(InputDataFixture&)> between; // done between the two calls
+        bool shared;                                    // the second call gives the first's records
+    };
+    const Case cases[] = {
+        {"the same lasting texts", true, [](InputDataFixture&) {}, true},
+        {"a text changed", true,
+         [](InputDataFixture& f) {
+             f.texts["chinese_113.json"] = text({question(113, 1, 1), question(113, 2, 1)});
+         },
+         false},
+        {"texts that do not last", false, [](InputDataFixture&) {}, false},
+        {"another bank and back", true,
+         [](InputDataFixture& f) {
+             f.choose("國文", "多選題", "cn2");
+             f.load();
+             f.choose("國文", "單選題", "cn1");
+         },
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        InputDataFixture f;
+        f.lasting = c.lasting;
+        f.texts["chinese_earlier.json"] = text({question(111, 1, 1)});
+        f.texts["chinese_112.json"] = text({question(112, 1, 1)});
+        f.texts["chinese_113.json"] = text({question(113, 1, 1)});
+        f.choose("國文", "單選題", "cn1");
+        auto first = f.load();
+        c.between(f);
+        auto second = f.load();
+        EXPECT_EQ(first["cn1_113"][0] == second["cn1_113"][0], c.shared);
+        EXPECT_EQ(second["cn1_113"][0]->N, "cn_113_1");
+        EXPECT_EQ(f.state.ccc.size(), 3u);
+    }
 }
 
 TEST_F(ExaminationQuestions, CustomSubjectGivesOnlyTheBanksEmptyList) {

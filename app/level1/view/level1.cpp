@@ -85,6 +85,7 @@ void Level1Scene::build() {
     rowHeight_ = std::min(52 * context_.s(), 49.0);
 
     listed_ = listPapers(state.ccc, paperQuestions_, state);
+    lenders_ = lendersOf(listed_);
     countFigures();
 
     addTitle();
@@ -265,7 +266,7 @@ void Level1Scene::chooseRow(int row) {
 }
 
 void Level1Scene::startRow(int row) {
-    QuizChoice choice{row, QuizFilter::none, listed_.visiblePapers, listed_.paperLists};
+    QuizChoice choice{row, QuizFilter::none, listed_.visiblePapers, listed_.paperLists, &lenders_};
     QuizServices services{context_.documents, context_.runtime.random(), context_.runtime.console()};
     QuizStart start = startQuiz(choice, context_.state, services);
     if (start.empty())

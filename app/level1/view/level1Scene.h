@@ -3,6 +3,7 @@
 #include "app/level1/PaperFigures.h"
 #include "app/level1/PaperLists.h"
 #include "app/lib/inputData.h"
+#include "app/lib/quizlist/ExplanationIndex.h"
 #include "app/view/AppContext.h"
 #include "engine/scene/Scene.h"
 #include "engine/widgets/TableView.h"
@@ -44,6 +45,7 @@ class Level1Scene : public engine::Scene {
     AppContext& context_;
     PaperQuestions paperQuestions_;
     ListedPapers listed_;
+    ExplanationIndex lenders_; // of listed_, for the quizzes started from this drawing
     PaperFigures figures_;
     bool rowTapLock_ = false;
     double rowHeight_ = 49;

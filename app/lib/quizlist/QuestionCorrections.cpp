@@ -30,11 +30,6 @@ void setRank(QuestionRecord& question, const engine::Json& value) {
     }
 }
 
-void applyExplanation(QuestionRecord& question, const engine::Json& entry) {
-    if (auto link = entry.find("Link"); link != entry.end() && link->is_string())
-        setText(question, "Link", link->get<std::string>());
-}
-
 // A question's entries in the correction table and in the explanations, by its id.
 struct Layers {
     const engine::Json* correction = nullptr;
@@ -65,6 +60,13 @@ void applyCorrection(QuestionRecord& question, const engine::Json& entry) {
         setRank(question, *rank);
 }
 
+void applyAddedExplanation(QuestionRecord& question, const engine::Json& entry) {
+    if (!entry.is_object())
+        return;
+    if (auto link = entry.find("Link"); link != entry.end() && link->is_string())
+        setText(question, "Link", link->get<std::string>());
+}
+
 void applyCorrectionsAndExplanations(const engine::Json& corrections, const engine::Json& explanations,
                                      std::span<const QuestionList* const> lists) {
     std::unordered_map<std::string_view, Layers> byId;
@@ -85,7 +87,7 @@ void applyCorrectionsAndExplanations(const engine::Json& corrections, const engi
             applyCorrection(*question, *layers.correction);
     for (const auto& [question, layers] : found)
         if (layers.explanation)
-            applyExplanation(*question, *layers.explanation);
+            applyAddedExplanation(*question, *layers.explanation);
 }
 
 void applyCorrectionTable(const engine::Json& table, std::span<const QuestionList* const> lists) {

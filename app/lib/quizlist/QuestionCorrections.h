@@ -11,6 +11,8 @@ namespace app {
 // have (a text; for SE a number or a text spelling one) replaces the question's. Null, other
 // kinds and entries that are not objects change nothing, so no table can break a quiz.
 void applyCorrection(QuestionRecord& question, const engine::Json& entry);
+// Lays an entry of the added explanations over a question: its Link, when it holds a text.
+void applyAddedExplanation(QuestionRecord& question, const engine::Json& entry);
 
 // Applies a table from question id to entry over every question of the lists.
 void applyCorrectionTable(const engine::Json& table, std::span<const QuestionList* const> lists);

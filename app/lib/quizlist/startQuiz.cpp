@@ -4,6 +4,7 @@
 #include "app/lib/modifiedFile.h"
 #include "app/lib/questionMarks.h"
 #include "app/lib/quizlist/CorrectionFiles.h"
+#include "app/lib/quizlist/EntriesById.h"
 #include "app/lib/quizlist/PassageBlocks.h"
 #include "app/lib/quizlist/QuestionCorrections.h"
 #include "app/lib/quizlist/borrowExplanations.h"
@@ -14,6 +15,8 @@
 #include "engine/KeyStore.h"
 
 #include <algorithm>
+#include <unordered_map>
+#include <unordered_set>
 
 namespace app {
 
@@ -120,14 +123,28 @@ QuizStart startQuiz(const QuizChoice& choice, AppState& state, const QuizService
         paperLists.size() != choice.visiblePapers.size())
         return start;
 
-    // The chosen paper's own list narrows with the filters below, and so do the lenders of
-    // borrowed explanations; the caller's lists stay as they are.
-    QuestionList chosenPaper;
+    // The quiz changes copies of the listed questions, made before its first change: the listed
+    // ones may be the bank kept for the run. A listed question maps to its copy, which stands in
+    // for it as a lender while it is in the quiz.
+    std::unordered_map<const QuestionRecord*, std::shared_ptr<QuestionRecord>> copyOf;
+    bool copied = false;
+    auto ownCopies = [&copyOf, &copied](QuestionList& list) {
+        for (auto& question : list) {
+            auto& copy = copyOf[question.get()];
+            if (!copy)
+                copy = std::make_shared<QuestionRecord>(*question);
+            question = copy;
+        }
+        copied = true;
+    };
+
     QuestionList quiz;
     if (choice.row > 0) {
-        chosenPaper = paperLists[static_cast<std::size_t>(choice.row) - 1];
+        quiz = paperLists[static_cast<std::size_t>(choice.row) - 1];
+        ownCopies(quiz);
     } else if (isEdition(state, Edition::Fandoral)) {
         quiz = mockTest(paperLists, services.random);
+        ownCopies(quiz);
     } else {
         quiz = allPapers(paperLists);
     }
@@ -135,11 +152,10 @@ QuizStart startQuiz(const QuizChoice& choice, AppState& state, const QuizService
     const bool randomQuiz = start.select2 == kRandomQuizLabel;
 
     const auto stored = readMarks(services.documents, choice.filter);
-    auto& filtered = choice.row > 0 ? chosenPaper : quiz;
-    applyQuizFilter(filtered, choice.filter, stored);
-    applyHiddenQuestions(filtered, choice.filter, stored.notebook);
-    if (choice.row > 0)
-        quiz = chosenPaper;
+    applyQuizFilter(quiz, choice.filter, stored);
+    if (!copied && (choice.filter == QuizFilter::hearts || choice.filter == QuizFilter::notes))
+        ownCopies(quiz); // the hidden ones among them are ranked last
+    applyHiddenQuestions(quiz, choice.filter, stored.notebook);
 
     const auto count = setting::quizCount(keyStore);
     if (setting::isOn(keyStore, setting::kQuestionOrder) || randomQuiz) {
@@ -147,13 +163,47 @@ QuizStart startQuiz(const QuizChoice& choice, AppState& state, const QuizService
         engine::shuffleTable(blocks, services.random);
         quiz = joinBlocks(quiz, blocks, randomQuiz ? std::optional(count) : std::nullopt);
     }
+    if (!copied)
+        ownCopies(quiz);
 
-    std::vector<const QuestionList*> lenders;
-    for (std::size_t i = 0; i < paperLists.size(); ++i)
-        lenders.push_back(static_cast<int>(i) + 1 == choice.row ? &chosenPaper : &paperLists[i]);
-    applyCorrectionsAndExplanations(modifiedFile::mainInfo(), readAddedExplanations(services.documents),
-                                    lenders);
-    borrowExplanations(quiz, lenders, services.console);
+    // The corrections and added explanations reach the quiz's questions here; those of the other
+    // listed questions only matter to what they lend, and are laid over them there.
+    const auto corrections = modifiedFile::mainInfo();
+    const auto added = readAddedExplanations(services.documents);
+    const QuestionList* quizLists[] = {&quiz};
+    applyCorrectionsAndExplanations(corrections, added, quizLists);
+    std::optional<ExplanationIndex> madeHere;
+    if (!choice.lenders) {
+        std::vector<const QuestionList*> listed;
+        for (const auto& paper : paperLists)
+            listed.push_back(&paper);
+        madeHere.emplace(listed, corrections);
+    }
+    const EntriesById correctionOf(corrections);
+    const EntriesById explanationOf(added);
+    const auto chosenPaper = static_cast<std::uint32_t>(choice.row - 1);
+    std::unordered_set<const QuestionRecord*> inQuiz;
+    for (const auto& question : quiz)
+        inQuiz.insert(question.get());
+    const LenderState lenderState = [&](const IndexedQuestion& lender,
+                                        QuestionRecord& scratch) -> const QuestionRecord* {
+        if (auto copy = copyOf.find(lender.question);
+            copy != copyOf.end() && inQuiz.contains(copy->second.get()))
+            return copy->second.get();
+        if (choice.row > 0 && lender.paper == chosenPaper)
+            return nullptr; // left out of the chosen paper by the filters
+        const auto* correction = correctionOf.find(lender.question->N);
+        const auto* explanation = explanationOf.find(lender.question->N);
+        if (!correction && !explanation)
+            return lender.question;
+        scratch = *lender.question;
+        if (correction)
+            applyCorrection(scratch, *correction);
+        if (explanation)
+            applyAddedExplanation(scratch, *explanation);
+        return &scratch;
+    };
+    borrowExplanations(quiz, choice.lenders ? *choice.lenders : *madeHere, lenderState, services.console);
 
     if (randomQuiz && quiz.size() > count)
         quiz.resize(count);
@@ -164,7 +214,6 @@ QuizStart startQuiz(const QuizChoice& choice, AppState& state, const QuizService
     for (const auto& question : quiz)
         cleanQuestion(*question);
 
-    const QuestionList* quizLists[] = {&quiz};
     applyCorrectionTable(downloadedCorrections(state.downloadedQuestions, services.documents), quizLists);
     std::erase_if(quiz, [](const auto& question) { return question->R == "#"; });
     if (state.select0 == kCustomSubject)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/AppState.h"
+#include "app/lib/quizlist/ExplanationIndex.h"
 #include "app/lib/quizlist/QuizFilter.h"
 #include "app/records/PaperEntry.h"
 #include "app/records/QuestionRecord.h"
@@ -15,12 +16,16 @@
 
 namespace app {
 
-// What the paper list hands over when a row tap or a filtered-quiz popup starts a quiz.
+// What the paper list hands over when a row tap or a filtered-quiz popup starts a quiz. The
+// listed questions are never changed: the quiz changes copies of its own.
 struct QuizChoice {
     int row = 0;                                 // select2 on entry: 0 the all-papers row, k listed paper k
     QuizFilter filter = QuizFilter::none;        // none unless a popup set it for this start
     const PaperList& visiblePapers;              // the listed papers, in row order
     const std::vector<QuestionList>& paperLists; // each listed paper's questions, parallel to them
+    // The lenders of explanations among them, made when the papers were listed; made here when
+    // none is given.
+    const ExplanationIndex* lenders = nullptr;
 };
 
 struct QuizServices {
@@ -53,8 +58,8 @@ inline constexpr std::string_view kCustomSubject = "自訂題庫";
 std::string quizLabel(int row, const PaperList& visiblePapers, const AppState& state);
 
 // Builds the question list of the chosen row: gathers, filters, shuffles by passage, corrects,
-// orders and cleans it. Reads the stored settings and tables; of the state it changes only
-// `downloadedQuestions`, which the first build of a run fills from its file.
+// orders and cleans it, in time with the quiz rather than the bank. Reads the stored settings and tables; of
+// the state it changes only `downloadedQuestions`, which the first build of a run fills from its file.
 QuizStart startQuiz(const QuizChoice& choice, AppState& state, const QuizServices& services);
 
 // Sets the state the quiz scene reads from a start that has questions. Figures of a row that was

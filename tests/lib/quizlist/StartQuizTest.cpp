@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <map>
 #include <set>
 
 namespace {
@@ -98,8 +99,12 @@ TEST_F(StartQuiz, OnePaperInBankOrderWithItsFigures) {
     EXPECT_EQ(state.gameoverStarCount.chosen, 7);
     EXPECT_EQ(state.gameoverStarCountAll.chosen, 20);
 
-    // The records are the paper's own, not copies.
-    EXPECT_EQ(quiz.quizArray[0], paperLists[1][0]);
+    // The records are copies of the paper's own, which the quiz may change: the paper's may be
+    // the bank kept for the run.
+    EXPECT_NE(quiz.quizArray[0], paperLists[1][0]);
+    EXPECT_EQ(quiz.quizArray[0]->N, paperLists[1][0]->N);
+    EXPECT_EQ(quiz.quizArray[0]->rank(), 0);
+    EXPECT_FALSE(paperLists[1][0]->SE) << "the quiz's ranks stay in its copies";
 }
 
 TEST_F(StartQuiz, RowNeverDrawnHandsOverTheResultsDefaults) {
@@ -306,14 +311,16 @@ TEST_F(StartQuiz, AddedExplanationsFile) {
     }
 }
 
+// One question of this text, with the same options and answer whatever its id; a Link when given.
+std::shared_ptr<app::QuestionRecord> sameQuestion(const char* text, const char* id, const char* link) {
+    Json json = {{"N", id}, {"Q", text}, {"A", "a"}, {"B", "b"}, {"C", "c"}, {"R", "A"}};
+    if (link)
+        json["Link"] = link;
+    return question(json.dump().c_str());
+}
+
 TEST_F(StartQuiz, BorrowedExplanationsComeFromThePapersAsFiltered) {
-    const char* same = R"("Q":"same","A":"a","B":"b","C":"c","R":"A")";
-    auto record = [&](const char* id, const char* link) {
-        std::string json = std::string("{\"N\":\"") + id + "\"," + same;
-        if (link)
-            json += std::string(",\"Link\":\"") + link + "\"";
-        return question((json + "}").c_str());
-    };
+    auto record = [](const char* id, const char* link) { return sameQuestion("same", id, link); };
     addPaper("113", {record("p1", "from paper 1")});
     addPaper("112", {record("q1", nullptr), record("q2", "left out by the filter")});
     tables.writeTableFile(Json::parse(R"({"q1":1})"), "pastExam.json");
@@ -322,6 +329,66 @@ TEST_F(StartQuiz, BorrowedExplanationsComeFromThePapersAsFiltered) {
     EXPECT_EQ(quiz.quizArray[0]->Link, "from paper 1");
     EXPECT_EQ(quiz.quizArray[0]->From, "p1");
     EXPECT_EQ(printed, (std::vector<std::string>{"q1 - p1"}));
+}
+
+// The listed questions may be the bank kept for the run: a quiz plays copies, and what it
+// corrects, cleans and borrows never reaches the listed ones. An index of the lenders made when
+// the papers were listed lends as one made at the start.
+TEST_F(StartQuiz, AQuizChangesCopiesAndLendsAlikeThroughAGivenIndex) {
+    auto record = [](const char* id, const char* link) { return sameQuestion(" same ", id, link); };
+    addPaper("113", {record("p1", nullptr), record("p2", "from p2")});
+    addPaper("112",
+             {record("q1", nullptr), question(R"({"N":"q2","QQ":"\tm^2 ","Q":"x^2\n","A":" a ","R":"B"})")});
+    tables.writeTableFile(Json::parse(R"({"p1":{"Link":"typed for p1"}})"), "addDetailText.json");
+    tables.writeTableFile(Json::parse(R"({"q2":{"A":"downloaded"}})"), "downloadedQuestions.json");
+    auto snapshot = [this] {
+        std::vector<Json> all;
+        for (const auto& paper : paperLists)
+            for (const auto& question : paper)
+                all.push_back(question->toJson());
+        return all;
+    };
+    const auto before = snapshot();
+    std::vector<const app::QuestionList*> listed;
+    for (const auto& paper : paperLists)
+        listed.push_back(&paper);
+    const app::ExplanationIndex index(listed, app::modifiedFile::mainInfo());
+    for (int row : {0, 1, 2}) {
+        SCOPED_TRACE(row);
+        auto made = start(row);
+        auto given =
+            app::startQuiz({.row = row, .visiblePapers = papers, .paperLists = paperLists, .lenders = &index},
+                           state, {.documents = documents, .random = random, .console = console});
+        EXPECT_EQ(snapshot(), before);
+        // The all-papers row draws its order at random: compared by id.
+        auto byId = [](const app::QuestionList& list) {
+            std::map<std::string, Json> all;
+            for (const auto& question : list)
+                all[question->N.value_or("")] = question->toJson();
+            return all;
+        };
+        EXPECT_EQ(byId(made.quizArray), byId(given.quizArray));
+        EXPECT_EQ(made.quizArray.size(), row == 1 ? 2u : row == 2 ? 2u : 4u);
+        for (const auto& paper : paperLists)
+            for (const auto& question : paper)
+                EXPECT_TRUE(std::none_of(given.quizArray.begin(), given.quizArray.end(),
+                                         [&](const auto& played) { return played == question; }));
+    }
+    // Paper 2's q1 borrows from paper 1, whose last lender wins; p1 lends its typed explanation.
+    auto quiz = start(2);
+    ASSERT_EQ(idsOf(quiz.quizArray), (std::vector<std::string>{"q1", "q2"}));
+    EXPECT_EQ(quiz.quizArray[0]->Link, "from p2");
+    EXPECT_EQ(quiz.quizArray[0]->From, "p2");
+    EXPECT_EQ(quiz.quizArray[1]->A, "downloaded");
+    EXPECT_EQ(quiz.quizArray[1]->Q, "x²\n");
+    paperLists[0].pop_back();
+    std::vector<const app::QuestionList*> shorter{&paperLists[0], &paperLists[1]};
+    const app::ExplanationIndex shorterIndex(shorter, app::modifiedFile::mainInfo());
+    auto fromTyped = app::startQuiz(
+        {.row = 2, .visiblePapers = papers, .paperLists = paperLists, .lenders = &shorterIndex}, state,
+        {.documents = documents, .random = random, .console = console});
+    EXPECT_EQ(fromTyped.quizArray[0]->Link, "typed for p1");
+    EXPECT_EQ(fromTyped.quizArray[0]->From, "p1");
 }
 
 TEST_F(StartQuiz, CustomBanksDropQuestionsWithEmptyParts) {
