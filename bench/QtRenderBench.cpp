@@ -7,9 +7,11 @@
 #include <QImage>
 #include <QPainter>
 #include <benchmark/benchmark.h>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <unistd.h>
 
@@ -26,14 +28,15 @@ void ensureApplication() {
 }
 
 // A busy screen of 500 objects: 50 rows of a card, a label, a progress bar with its track,
-// stars, a rule and a badge, over a title bar (rows overlap the bottom, as in a long list).
-void buildScene(engine::Runtime& runtime) {
+// stars, a rule and a badge, over a title bar. `rowPlace` puts each row's group: a long list
+// runs off the bottom of the screen, a grid of half-sized rows keeps every object on it.
+void buildScene(engine::Runtime& runtime, const std::function<void(engine::Group&, int)>& rowPlace) {
     auto& display = runtime.display();
     display.setDefaultBackground(engine::Color{1, 1, 1, 1});
     auto view = display.newGroup(display.sceneLayer());
     for (int row = 0; row < 50; ++row) {
         auto group = display.newGroup(view);
-        group.setY(row * 44.0);
+        rowPlace(group, row);
         auto card = display.newRoundedRect(group, 160, 22, 300, 40, 10);
         card.setFillColor(engine::Color::bytes(246, 247, 250));
         card.setStrokeColor(engine::Color::bytes(220, 220, 225));
@@ -63,23 +66,76 @@ void buildScene(engine::Runtime& runtime) {
     }
 }
 
-void BM_DrawFiveHundredObjects(benchmark::State& state) {
+void rowInAList(engine::Group& group, int row) {
+    group.setY(row * 44.0);
+}
+
+// Two columns of 25 half-sized rows fill the 320 by 480 content area exactly.
+void rowInAGrid(engine::Group& group, int row) {
+    group.setScale(0.5, 0.5);
+    group.setPosition((row % 2) * 160.0, (row / 2) * 19.2);
+}
+
+// Draws frames of the scene offscreen at 640 by 960; `beforeFrame` may change the scene first.
+void drawFrames(benchmark::State& state, const std::function<void(engine::Group&, int)>& rowPlace,
+                const std::function<void(engine::Runtime&, int)>& beforeFrame = {}) {
     ensureApplication();
     qthost::QtHost host(engine::ResourceFolder(VELTRANO_BENCH_RESOURCES), "Android", 640, 960);
     engine::VirtualClock clock;
     engine::Console console([](std::string_view) {});
     engine::Runtime runtime(host, clock, console);
     qthost::Renderer renderer(host);
-    buildScene(runtime);
+    buildScene(runtime, rowPlace);
     QImage frame(640, 960, QImage::Format_ARGB32_Premultiplied);
+    int number = 0;
     for (auto _ : state) {
+        if (beforeFrame)
+            beforeFrame(runtime, number++);
         QPainter painter(&frame);
         renderer.render(painter, runtime.display(), frame.size());
         painter.end();
         benchmark::DoNotOptimize(frame.constBits());
     }
 }
+
+// About 110 of the 500 objects lie on the screen.
+void BM_DrawFiveHundredObjects(benchmark::State& state) {
+    drawFrames(state, rowInAList);
+}
 BENCHMARK(BM_DrawFiveHundredObjects)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(10)
+    ->ReportAggregatesOnly(true);
+
+// Every one of the 500 objects on the screen, nothing changing between frames.
+void BM_DrawFiveHundredObjectsAllOnScreen(benchmark::State& state) {
+    drawFrames(state, rowInAGrid);
+}
+BENCHMARK(BM_DrawFiveHundredObjectsAllOnScreen)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(10)
+    ->ReportAggregatesOnly(true);
+
+// The same full screen with one row's progress bar growing at every frame.
+void BM_DrawFiveHundredObjectsAllOnScreenOneRowChanging(benchmark::State& state) {
+    drawFrames(state, rowInAGrid, [](engine::Runtime& runtime, int number) {
+        engine::Group view(runtime.display().sceneLayer().child(0).node());
+        engine::Group row(view.child(static_cast<std::size_t>(number % 50)).node());
+        row.child(3).setWidth(50 + number % 100);
+    });
+}
+BENCHMARK(BM_DrawFiveHundredObjectsAllOnScreenOneRowChanging)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(10)
+    ->ReportAggregatesOnly(true);
+
+// The same full screen scrolling a pixel at every frame, up and back over ten units.
+void BM_DrawFiveHundredObjectsAllOnScreenScrolling(benchmark::State& state) {
+    drawFrames(state, rowInAGrid, [](engine::Runtime& runtime, int number) {
+        runtime.display().sceneLayer().child(0).setY(-0.5 * std::abs(number % 40 - 20));
+    });
+}
+BENCHMARK(BM_DrawFiveHundredObjectsAllOnScreenScrolling)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(10)
     ->ReportAggregatesOnly(true);

@@ -44,6 +44,14 @@ Node* DisplayObject::live() const {
     return node_ && !node_->removed ? node_.get() : nullptr;
 }
 
+Node* DisplayObject::changing() const {
+    Node* n = live();
+    if (n) {
+        n->contentChanged();
+    }
+    return n;
+}
+
 double DisplayObject::width() const {
     if (node_ && node_->state.kind == Kind::group) {
         return subtreeBounds(*node_, Affine{}).width();
@@ -121,7 +129,7 @@ void DisplayObject::setAlpha(double value) {
 }
 
 void DisplayObject::setVisible(bool value) const {
-    if (Node* n = live()) {
+    if (Node* n = changing()) {
         n->state.isVisible = value;
     }
 }
@@ -133,20 +141,20 @@ void DisplayObject::setHitTestable(bool value) const {
 }
 
 void DisplayObject::setFillColor(Color color) const {
-    if (Node* n = live()) {
+    if (Node* n = changing()) {
         n->state.fill = color;
         n->state.gradient.reset();
     }
 }
 
 void DisplayObject::setFillGradient(Gradient gradient) const {
-    if (Node* n = live()) {
+    if (Node* n = changing()) {
         n->state.gradient = gradient;
     }
 }
 
 void DisplayObject::setStrokeColor(Color color) const {
-    if (Node* n = live()) {
+    if (Node* n = changing()) {
         n->state.stroke = color;
     }
 }
@@ -156,7 +164,7 @@ void DisplayObject::setStrokeWidth(double value) const {
 }
 
 void DisplayObject::setEffect(FillEffect effect, double blurSize) const {
-    if (Node* n = live()) {
+    if (Node* n = changing()) {
         n->state.effect = effect;
         n->state.blurSize = effect == FillEffect::blur ? blurSize : 0;
     }
@@ -170,7 +178,7 @@ void DisplayObject::setRadius(double value) const {
 }
 
 void DisplayObject::setVertexOffset(int corner, double dx, double dy) const {
-    Node* n = live();
+    Node* n = changing();
     if (n == nullptr || n->state.kind != Kind::rect || corner < 0 || corner > 3) {
         return;
     }
@@ -178,13 +186,13 @@ void DisplayObject::setVertexOffset(int corner, double dx, double dy) const {
 }
 
 void DisplayObject::setMask(MaskState mask) const {
-    if (Node* n = live()) {
+    if (Node* n = changing()) {
         n->state.mask = std::move(mask);
     }
 }
 
 void DisplayObject::clearMask() const {
-    if (Node* n = live()) {
+    if (Node* n = changing()) {
         n->state.mask.reset();
     }
 }
@@ -309,6 +317,10 @@ bool DisplayObject::setProperty(std::string_view name, double value) const {
     if (name != "alpha" && name != "strokeWidth" && name.substr(0, 4) != "mask") {
         n->geometryChanged();
     }
+    // Where an object stands changes what its groups draw, not what it draws itself.
+    const bool placement =
+        name == "x" || name == "y" || name == "xScale" || name == "yScale" || name == "rotation";
+    n->contentChanged(placement ? Node::Stamp::groupsOnly : Node::Stamp::nodeAndGroups);
     return true;
 }
 
@@ -443,7 +455,7 @@ Text::Text(std::shared_ptr<Node> node)
     : DisplayObject(node && node->state.kind == Kind::text ? std::move(node) : nullptr) {}
 
 void Text::setText(std::string text) const {
-    if (Node* n = live()) {
+    if (Node* n = changing()) {
         n->state.text = std::move(text);
         n->measure();
     }
@@ -454,14 +466,14 @@ void Text::setFontSize(double size) const {
 }
 
 void Text::setFont(std::string name) const {
-    if (Node* n = live()) {
+    if (Node* n = changing()) {
         n->state.fontName = std::move(name);
         n->measure();
     }
 }
 
 void Text::setAlign(TextAlign align) const {
-    if (Node* n = live()) {
+    if (Node* n = changing()) {
         n->state.align = align;
     }
 }
@@ -470,7 +482,7 @@ Line::Line(std::shared_ptr<Node> node)
     : DisplayObject(node && node->state.kind == Kind::line ? std::move(node) : nullptr) {}
 
 void Line::append(double x, double y) const {
-    if (Node* n = live()) {
+    if (Node* n = changing()) {
         n->state.points.push_back({x - n->state.x, y - n->state.y});
         n->geometryChanged();
     }

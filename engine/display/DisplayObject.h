@@ -139,6 +139,8 @@ class DisplayObject {
   protected:
     // Null when the handle is empty or the object is removed: the setters' guard.
     Node* live() const;
+    // live(), for a call that changes what is drawn: the change is stamped.
+    Node* changing() const;
 
     std::shared_ptr<Node> node_;
 };

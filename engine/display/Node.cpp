@@ -52,7 +52,7 @@ Bounds Node::ownBounds() const {
     }
 }
 
-const Bounds& Node::subtreeBounds() {
+const Bounds& Node::subtreeBounds() const {
     if (!boundsDirty) {
         return subtreeBox;
     }
@@ -71,6 +71,17 @@ const Bounds& Node::subtreeBounds() {
     subtreeBox = box;
     boundsDirty = false;
     return subtreeBox;
+}
+
+void Node::contentChanged(Stamp which) {
+    const auto shared = context.lock();
+    const std::uint64_t stamp = shared ? ++shared->changes : changeStamp + 1;
+    if (which == Stamp::nodeAndGroups) {
+        changeStamp = stamp;
+    }
+    for (auto up = parent.lock(); up; up = up->parent.lock()) {
+        up->changeStamp = stamp;
+    }
 }
 
 void Node::geometryChanged() {
@@ -102,6 +113,7 @@ std::shared_ptr<Node> makeNode(Kind kind, const std::shared_ptr<DisplayContext>&
     auto node = std::make_shared<Node>();
     node->state.kind = kind;
     node->context = context;
+    node->contentChanged(); // a fresh stamp, so a node made where another was is never taken for it
     if (kind == Kind::group) {
         node->state.anchorX = 0;
         node->state.anchorY = 0;
@@ -124,6 +136,7 @@ void removeNode(const std::shared_ptr<Node>& given) {
     if (auto parent = node->parent.lock()) {
         std::erase(parent->children, node);
         parent->geometryChanged();
+        parent->contentChanged();
     }
     // Iterative, so a deep tree cannot overflow the stack.
     std::vector<std::shared_ptr<Node>> pending{node};
@@ -156,6 +169,7 @@ void insertNode(const std::shared_ptr<Node>& parent, std::size_t index, const st
     if (auto old = child->parent.lock()) {
         std::erase(old->children, child);
         old->geometryChanged();
+        old->contentChanged();
     }
     if (parent->removed) {
         child->parent.reset();
@@ -166,6 +180,7 @@ void insertNode(const std::shared_ptr<Node>& parent, std::size_t index, const st
     const std::size_t at = std::min(index, parent->children.size());
     parent->children.insert(parent->children.begin() + static_cast<std::ptrdiff_t>(at), child);
     parent->geometryChanged();
+    parent->contentChanged();
 }
 
 namespace {

@@ -3,6 +3,7 @@
 #include "engine/Guard.h"
 #include "engine/display/DisplayObject.h"
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -13,9 +14,11 @@ namespace engine {
 
 class Host;
 
-// What the objects of one display share: the host that measures their text.
+// What the objects of one display share: the host that measures their text, and the count of
+// changes made to them, which stamps each change.
 struct DisplayContext {
     const Host& host;
+    std::uint64_t changes = 0;
 };
 
 struct CustomProperty {
@@ -30,8 +33,11 @@ struct Node {
     bool removed = false;
     // The box of the node and everything inside, in its own coordinates; recomputed when dirty.
     // A dirty node's groups are dirty too, so marking can stop at the first dirty one.
-    bool boundsDirty = true;
-    Bounds subtreeBox;
+    mutable bool boundsDirty = true;
+    mutable Bounds subtreeBox;
+    // The stamp of the last change to the node or anything inside it. Stamps only grow and each
+    // is given once per display, so a renderer that saw this stamp before has seen this content.
+    std::uint64_t changeStamp = 0;
     NodeState state;
     std::weak_ptr<Node> parent;
     std::weak_ptr<DisplayContext> context;
@@ -47,9 +53,13 @@ struct Node {
     Bounds ownBounds() const;
     // Re-measures text through the host, when the host is still there.
     void measure();
-    const Bounds& subtreeBounds();
+    const Bounds& subtreeBounds() const;
     // Call after anything that moves, resizes or reshapes the node or changes its children.
     void geometryChanged();
+    // Call after any change that can alter what is drawn: stamps the node and its groups, or only
+    // its groups when the node merely moved, turned or was scaled (it draws the same, elsewhere).
+    enum class Stamp { nodeAndGroups, groupsOnly };
+    void contentChanged(Stamp stamp = Stamp::nodeAndGroups);
 };
 
 // Detaches a node from its parent and makes it and everything inside inert.

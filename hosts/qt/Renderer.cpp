@@ -18,6 +18,10 @@ namespace {
 
 constexpr auto kHints = QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform;
 
+// Room kept around an object's box, in its own units, for strokes, blur and glyphs that reach
+// past it: what lies further off the target than this is not drawn.
+constexpr double kReach = 16;
+
 QColor colorOf(engine::Color color) {
     return QColor::fromRgbF(float(std::clamp(color.r, 0.0, 1.0)), float(std::clamp(color.g, 0.0, 1.0)),
                             float(std::clamp(color.b, 0.0, 1.0)), float(std::clamp(color.a, 0.0, 1.0)));
@@ -85,6 +89,23 @@ double blurMargin(const NodeState& s) {
     return s.effect == engine::FillEffect::blur ? std::max(2.0, s.blurSize) : 1.0;
 }
 
+// Where the node and everything inside land on the device, with room for what reaches past
+// their boxes; empty when there is nothing.
+QRect deviceArea(const engine::Node& node, const QTransform& world) {
+    const engine::Bounds& box = node.subtreeBounds();
+    if (box.empty) {
+        return {};
+    }
+    const double reach = kReach * std::sqrt(std::abs(world.determinant())) + 2;
+    return world.mapRect(QRectF(box.xMin, box.yMin, box.width(), box.height()))
+        .adjusted(-reach, -reach, reach, reach)
+        .toAlignedRect();
+}
+
+QRect deviceRect(const QPainter& painter) {
+    return QRect(0, 0, painter.device()->width(), painter.device()->height());
+}
+
 } // namespace
 
 QImage Renderer::renderImage(const engine::Display& display, QSize pixels) {
@@ -99,10 +120,37 @@ void Renderer::render(QPainter& painter, const engine::Display& display, QSize p
     painter.setRenderHints(kHints);
     painter.resetTransform();
     painter.setOpacity(1);
-    painter.fillRect(QRect(QPoint(0, 0), pixels), colorOf(display.defaultBackground()));
+    background_ = colorOf(display.defaultBackground());
+    painter.fillRect(QRect(QPoint(0, 0), pixels), background_);
     const QTransform stretch = QTransform::fromScale(pixels.width() / engine::kContentWidth,
                                                      pixels.height() / engine::kContentHeight);
-    drawNode(painter, *display.stage().node(), stretch, 1);
+    const engine::Node& stage = *display.stage().node();
+    if (!drawStageFromLayer(painter, stage, stretch, pixels)) {
+        drawNode(painter, stage, stretch, 1);
+    }
+}
+
+bool Renderer::drawStageFromLayer(QPainter& painter, const engine::Node& stage, const QTransform& world,
+                                  QSize pixels) {
+    StageLayer& layer = stageLayer_;
+    if (layer.stage != &stage || layer.stamp != stage.changeStamp || layer.world != world ||
+        layer.target != pixels || layer.background != background_) {
+        // Seen for the first time like this: drawn directly.
+        layer = StageLayer{&stage, stage.changeStamp, world, pixels, background_, {}};
+        return false;
+    }
+    if (layer.image.isNull()) {
+        // On the frame's background, with the frame's transform: the very pixels drawn directly.
+        layer.image = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+        layer.image.fill(background_);
+        QPainter inner(&layer.image);
+        inner.setRenderHints(kHints);
+        drawNode(inner, stage, world, 1);
+    }
+    painter.setTransform(QTransform());
+    painter.setOpacity(1);
+    painter.drawImage(QPoint(0, 0), layer.image);
+    return true;
 }
 
 void Renderer::drawNode(QPainter& painter, const engine::Node& node, const QTransform& parent,
@@ -113,7 +161,9 @@ void Renderer::drawNode(QPainter& painter, const engine::Node& node, const QTran
     }
     opacity *= s.alpha;
     const QTransform world = transformOf(node.localTransform()) * parent;
-
+    if (!deviceArea(node, world).intersects(deviceRect(painter))) {
+        return;
+    }
     if (s.mask) {
         const QRectF box = maskBox(*s.mask);
         const QImage* shape = s.mask->file.empty() ? nullptr : host_.images().maskShape(s.mask->file);

@@ -252,4 +252,138 @@ TEST(Renderer, DefaultBackgroundFillsTheFrame) {
     EXPECT_EQ(stage.draw().pixelColor(5, 5), QColor(25, 28, 40));
 }
 
+TEST(Renderer, DrawsWhatReachesInFromOffTheFrame) {
+    checkCases({
+        {"a rect mostly off the left edge",
+         [](QtStage& s) { redRect(s, -8, 100, 20, 20); },
+         {{0, 100, red}, {3, 100, white}}},
+        {"a thick stroke around a circle off the top",
+         [](QtStage& s) {
+             auto ring = s.runtime.display().newCircle({}, 160, -10, 5);
+             ring.setFillColor(Color{1, 1, 1, 0});
+             ring.setStrokeColor(kRed);
+             ring.setStrokeWidth(14);
+         },
+         {{160, 0, red}, {160, 4, white}}},
+        {"a group off the right edge with a child reaching back in",
+         [](QtStage& s) {
+             auto group = s.runtime.display().newGroup();
+             group.setPosition(400, 0);
+             s.runtime.display().newRect(group, -90, 50, 20, 20).setFillColor(kRed);
+         },
+         {{315, 50, red}, {295, 50, white}}},
+    });
+}
+
+// How many channels of how many pixels two frames differ by.
+int differingChannels(const QImage& a, const QImage& b) {
+    int differing = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QColor p = a.pixelColor(x, y), q = b.pixelColor(x, y);
+            differing += (p.red() != q.red()) + (p.green() != q.green()) + (p.blue() != q.blue());
+        }
+    }
+    return differing;
+}
+
+// A renderer that keeps a layer of a screen that stays the same shows every change at the next
+// frame and draws, pixel for pixel, what a renderer meeting the scene for the first time draws.
+// Four rows of a card, a bar, a badge and a label; the last row masked.
+struct Rows {
+    std::vector<engine::Group> rows;
+    std::vector<engine::Text> labels;
+};
+
+Rows addRows(engine::Display& display) {
+    std::vector<engine::Group> rows;
+    std::vector<engine::Text> labels;
+    for (int i = 0; i < 4; ++i) {
+        auto row = display.newGroup();
+        row.setPosition(30, 30 + i * 50);
+        display.newRoundedRect(row, 70, 20, 120, 36, 8).setFillColor(Color::bytes(230, 235, 245));
+        display.newRect(row, 20, 30, 30, 6).setFillColor(Color::bytes(89, 157, 222));
+        display.newCircle(row, 120, 20, 8).setFillColor(kRed);
+        engine::TextOptions options;
+        options.text = "第 " + std::to_string(i + 1) + " 回";
+        options.x = 50;
+        options.y = 16;
+        labels.push_back(display.newText(row, options));
+        labels.back().setFillColor(kBlack);
+        rows.push_back(row);
+    }
+    engine::MaskState mask;
+    mask.width = 100;
+    mask.height = 30;
+    mask.x = 60;
+    mask.y = 20;
+    rows[3].setMask(mask);
+    return {rows, labels};
+}
+
+void expectFramesLikeAFreshRenderer(QtStage& stage, const char* what, int frames) {
+    for (int frame = 0; frame < frames; ++frame) {
+        qthost::Renderer fresh(stage.host);
+        const QImage expected = fresh.renderImage(stage.runtime.display(), QSize(160, 240));
+        EXPECT_EQ(differingChannels(stage.draw(), expected), 0) << what << ", frame " << frame;
+    }
+}
+
+TEST(Renderer, FramesFromLayersShowEveryChangeAtOnce) {
+    QtStage stage(160, 240);
+    auto& display = stage.runtime.display();
+    Rows added = addRows(display);
+    auto& rows = added.rows;
+    auto& labels = added.labels;
+
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+    };
+    const std::vector<Change> changes = {
+        {"nothing", [] {}},
+        {"a colour deep in a row",
+         [&] {
+             rows[1].child(2).setFillColor(Color{0, 0.6, 0, 1});
+         }},
+        {"a text", [&] { labels[0].setText("第 9 回 English"); }},
+        {"a row moved", [&] { rows[2].setX(30); }},
+        {"an object removed", [&] { rows[1].child(0).removeSelf(); }},
+        {"a row hidden", [&] { rows[0].setVisible(false); }},
+        {"a row faded", [&] { rows[2].setAlpha(0.4); }},
+        {"an object added", [&] { display.newRect(rows[3], 100, 30, 20, 20).setFillColor(kBlack); }},
+        {"a mask moved", [&] { rows[3].setMaskPosition(40, 20); }},
+        {"a row scaled", [&] { rows[1].setScale(0.8, 1.2); }},
+    };
+    for (const auto& change : changes) {
+        change.make();
+        expectFramesLikeAFreshRenderer(stage, change.what, 3);
+    }
+}
+
+// With something changing at every frame, rows that move or reach past the edge are drawn where
+// they are.
+TEST(Renderer, GroupsThatMoveAreDrawnWhereTheyAre) {
+    QtStage stage(160, 240);
+    auto& display = stage.runtime.display();
+    auto rows = addRows(display).rows;
+    auto ticker = display.newRect(display.sceneLayer(), 300, 470, 10, 10);
+    int tick = 0;
+    const std::vector<std::pair<const char*, std::function<void()>>> moves = {
+        {"still", [] {}},
+        {"a whole pixel down", [&] { rows[0].setY(rows[0].y() + 2); }},
+        {"a whole pixel across", [&] { rows[1].setX(rows[1].x() - 2); }},
+        {"half a pixel", [&] { rows[2].setY(rows[2].y() + 1); }},
+        {"part off the top", [&] { rows[0].setY(-30); }},
+        {"back from the edge", [&] { rows[0].setY(30); }},
+    };
+    for (const auto& [what, move] : moves) {
+        for (int frame = 0; frame < 3; ++frame) {
+            ticker.setFillColor(Color{0, 0, (++tick % 2) * 1.0, 1});
+            move();
+            expectFramesLikeAFreshRenderer(stage, what, 1);
+        }
+    }
+}
+
 } // namespace
