@@ -30,13 +30,6 @@ template <typename Take> void forNormalisedBytes(std::string_view text, bool que
     }
 }
 
-// The parts of an identity in order, each with whether it is the question text.
-template <typename Part> void forIdentityParts(const QuestionRecord& question, Part&& part) {
-    part(std::string_view(*question.Q), true);
-    for (const auto* option : {&question.A, &question.B, &question.C})
-        part(std::string_view(**option), false);
-}
-
 // FNV-1a, 64 bits.
 constexpr std::uint64_t kHashStart = 14695981039346656037ull;
 constexpr std::uint64_t kHashFactor = 1099511628211ull;
@@ -53,7 +46,7 @@ bool hasIdentity(const QuestionRecord& question) {
 
 std::string identityKey(const QuestionRecord& question) {
     std::string key;
-    forIdentityParts(question, [&key](std::string_view text, bool questionText) {
+    auto addPart = [&key](std::string_view text, bool questionText) {
         std::string part;
         part.reserve(text.size());
         forNormalisedBytes(text, questionText, [&part](char c) { part += c; });
@@ -61,7 +54,10 @@ std::string identityKey(const QuestionRecord& question) {
         key += std::to_string(part.size());
         key += ':';
         key += part;
-    });
+    };
+    addPart(*question.Q, true);
+    for (const auto* option : {&question.A, &question.B, &question.C})
+        addPart(**option, false);
     if (question.R) {
         key += "R";
         key += *question.R;
@@ -69,18 +65,39 @@ std::string identityKey(const QuestionRecord& question) {
     return key;
 }
 
+// Up to `count` of the last bytes of the question text that survive its normalising, last first:
+// the ideographic space cannot overlap itself, so the same ones are found from either end.
+template <typename Take> void forLastNormalisedBytes(std::string_view text, std::size_t count, Take&& take) {
+    for (std::size_t end = text.size(); end > 0 && count > 0;) {
+        const char c = text[end - 1];
+        if (c == ' ' || c == '\n') {
+            --end;
+        } else if (end >= kIdeographicSpace.size() &&
+                   text.substr(end - kIdeographicSpace.size(), kIdeographicSpace.size()) ==
+                       kIdeographicSpace) {
+            end -= kIdeographicSpace.size();
+        } else {
+            take(c);
+            --end;
+            --count;
+        }
+    }
+}
+
 std::uint64_t identityHash(const QuestionRecord& question) {
+    // Of the end of the question text, the first option and the answer: identical questions hash
+    // alike, the few others that share them are told apart by their keys, and the long question
+    // texts of a whole bank are never read through.
     std::uint64_t hash = kHashStart;
-    forIdentityParts(question, [&hash](std::string_view text, bool questionText) {
-        forNormalisedBytes(text, questionText,
-                           [&hash](char c) { hashByte(hash, static_cast<unsigned char>(c)); });
-        // A byte no UTF-8 text holds ends each part.
-        hashByte(hash, 0xff);
-    });
+    auto add = [&hash](char c) { hashByte(hash, static_cast<unsigned char>(c)); };
+    forLastNormalisedBytes(*question.Q, 16, add);
+    // A byte no UTF-8 text holds ends each part.
+    hashByte(hash, 0xff);
+    forNormalisedBytes(*question.A, false, add);
     if (question.R) {
-        hashByte(hash, 'R');
+        hashByte(hash, 0xff);
         for (char c : *question.R)
-            hashByte(hash, static_cast<unsigned char>(c));
+            add(c);
     }
     return hash;
 }

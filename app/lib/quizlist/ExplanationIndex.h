@@ -38,7 +38,8 @@ class ExplanationIndex {
 bool hasIdentity(const QuestionRecord& question);
 // Equal keys mean the two questions count as identical. For a question that has an identity.
 std::string identityKey(const QuestionRecord& question);
-// The hash of the identity key, made without building it.
+// A hash that identical questions share, made without building the key (of the end of their
+// question text, their first option and their answer).
 std::uint64_t identityHash(const QuestionRecord& question);
 
 } // namespace app

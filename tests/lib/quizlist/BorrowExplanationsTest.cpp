@@ -27,6 +27,29 @@ TEST_F(Borrowing, IdenticalUpToSpacingLends) {
     EXPECT_EQ(printed, (std::vector<std::string>{"q1 - p1"}));
 }
 
+// Spacing anywhere in the question text, its end included, keeps two questions identical.
+TEST_F(Borrowing, SpacingAtEitherEndOrWithinLeavesQuestionsIdentical) {
+    const std::pair<const char*, const char*> pairs[] = {
+        {"一段很長的題目文字，比十六個位元組還要長得多？",
+         "一段很長的題目文字，比十六個位元組還要長得多？\u3000"},
+        {"一段很長的題目文字，比十六個位元組還要長得多？",
+         " 一段很長的題目\n文字，比十六個位元組還要長得多 \u3000\n？ \n"},
+        {"short?", "\u3000s h o r t ?\u3000\u3000"},
+        {"x\u3000\u3000", "x"},
+    };
+    for (const auto& [lenderText, borrowerText] : pairs) {
+        auto record = [](const char* id, const char* text) {
+            return engine::Json{{"N", id}, {"Q", text}, {"A", "a"}, {"B", "b"}, {"C", "c"}, {"R", "A"}};
+        };
+        auto lenderJson = record("p1", lenderText);
+        lenderJson["Link"] = "L";
+        app::QuestionList lender{question(lenderJson.dump().c_str())};
+        app::QuestionList quiz{question(record("q1", borrowerText).dump().c_str())};
+        borrow(quiz, {&lender, &quiz});
+        EXPECT_EQ(quiz[0]->Link, "L") << borrowerText;
+    }
+}
+
 TEST_F(Borrowing, EachConditionCanStopTheLoan) {
     const char* lender = R"({"N":"p1","Q":"Q text","A":"a","B":"b","C":"c","R":"A","Link":"L"})";
     const char* borrowers[] = {
