@@ -45,7 +45,7 @@ clang-build:
 
 bench: deps
 	@cmake -S . -B $(BENCH_DIR) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Release >/dev/null
-	@cmake --build $(BENCH_DIR) -j $(JOBS) --target veltrano_bench
+	@cmake --build $(BENCH_DIR) -j $(JOBS) --target veltrano_bench veltrano-grown1 veltrano-grown10
 	@$(BENCH_DIR)/veltrano_bench
 
 shots: deps

@@ -1,4 +1,5 @@
 #include "app/StoredKeys.h"
+#include "app/lib/modifiedFile.h"
 #include "app/lib/quizlist/startQuiz.h"
 #include "engine/KeyStore.h"
 #include "engine/TableStore.h"
@@ -98,14 +99,20 @@ void BM_RandomQuizOf80From3000(benchmark::State& state) {
     appState.select0 = "社會";
     const auto rows = paperRows();
     std::vector<app::QuestionList> papers;
+    app::ExplanationIndex lenders;
     for (auto _ : state) {
-        // The paper list loads fresh records at every visit; making them is not timed.
+        // The paper list lists the records and indexes their lenders; neither is timed.
         state.PauseTiming();
         papers = bank();
+        std::vector<const app::QuestionList*> listed;
+        for (const auto& paper : papers)
+            listed.push_back(&paper);
+        lenders = app::ExplanationIndex(listed, app::modifiedFile::mainInfo());
         appState.downloadedQuestions.reset();
         state.ResumeTiming();
-        auto start = app::startQuiz({.row = 0, .visiblePapers = rows, .paperLists = papers}, appState,
-                                    {.documents = documents, .random = random, .console = console});
+        auto start =
+            app::startQuiz({.row = 0, .visiblePapers = rows, .paperLists = papers, .lenders = &lenders},
+                           appState, {.documents = documents, .random = random, .console = console});
         benchmark::DoNotOptimize(start.quizArray.data());
     }
 }

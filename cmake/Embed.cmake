@@ -1,11 +1,6 @@
-# Compiles files into a static library: each one's bytes, a NUL and simdjson's padding, in .rodata.
-# The files are listed by name in data::embeddedFiles(), or in data::<list>() when a third argument
-# names another list.
-function(veltrano_embed target files)
-  set(list embeddedFiles)
-  if(ARGC GREATER 2)
-    set(list ${ARGV2})
-  endif()
+# Writes the source that compiles the files in, each one's bytes, a NUL and simdjson's padding, in
+# .rodata, listed by name in data::<list>(), and names it in `out_var`.
+function(veltrano_embedded_source target files list out_var)
   set(out ${CMAKE_BINARY_DIR}/${target}_embedded.cpp)
   set(body "// Generated from the files under data/. Do not edit.\n#include \"data/EmbeddedFiles.h\"\n\n")
   set(table "")
@@ -21,11 +16,22 @@ function(veltrano_embed target files)
   endforeach()
   string(APPEND body "\nnamespace data {\n\nstd::span<const EmbeddedFile> ${list}();\n\nstd::span<const EmbeddedFile> ${list}() {\n    static const EmbeddedFile files[] = {\n${table}        {\"\", {}}};\n    return {files, sizeof(files) / sizeof(files[0]) - 1};\n}\n\n} // namespace data\n")
   file(CONFIGURE OUTPUT ${out} CONTENT "${body}" @ONLY)
+  set_source_files_properties(${out} PROPERTIES OBJECT_DEPENDS "${files}")
+  set(${out_var} ${out} PARENT_SCOPE)
+endfunction()
+
+# Compiles files into a static library (see veltrano_embedded_source). The files are listed by name
+# in data::embeddedFiles(), or in data::<list>() when a third argument names another list.
+function(veltrano_embed target files)
+  set(list embeddedFiles)
+  if(ARGC GREATER 2)
+    set(list ${ARGV2})
+  endif()
+  veltrano_embedded_source(${target} "${files}" ${list} out)
   if(list STREQUAL "embeddedFiles")
     add_library(${target} STATIC ${out} ${CMAKE_SOURCE_DIR}/data/EmbeddedFiles.cpp)
   else()
     add_library(${target} STATIC ${out})
   endif()
-  set_source_files_properties(${out} PROPERTIES OBJECT_DEPENDS "${files}")
   target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR})
 endfunction()

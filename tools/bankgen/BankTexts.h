@@ -195,14 +195,16 @@ inline std::vector<Record> englishAllKinds(Generator& gen,
 }
 
 // 3,000 records of 社會 years 110 down to 100 (Types 1 and 2), with shared passages, written questions
-// and a share of questions repeated word for word across years, so that borrowed explanations have lenders.
-inline std::vector<Record> societyEarlier(Generator& gen) {
+// and a share of questions repeated word for word across years, so that borrowed explanations have
+// lenders. More records grow the bank by earlier years of about as many records each.
+inline std::vector<Record> societyEarlier(Generator& gen, int total = kSocietyRecords) {
     std::vector<Record> records;
     std::vector<Record> earlier; // questions that a later year may repeat word for word
-    int years = kSocietyNewestYear - kSocietyOldestYear + 1;
+    constexpr int kYears = kSocietyNewestYear - kSocietyOldestYear + 1;
+    const int years = std::max(kYears, (total * kYears + kSocietyRecords - 1) / kSocietyRecords);
     for (int y = 0; y < years; ++y) {
         int year = kSocietyNewestYear - y;
-        int count = kSocietyRecords / years + (y < kSocietyRecords % years ? 1 : 0);
+        int count = total / years + (y < total % years ? 1 : 0);
         std::string passage;
         for (int n = 1; n <= count; ++n) {
             // Groups of three share a passage now and then.
