@@ -1,4 +1,5 @@
 #include "app/startup/view/registerScenes.h"
+#include "app/view/Theme.h"
 #include "support/QtAppStage.h"
 
 #include <gtest/gtest.h>
@@ -41,6 +42,42 @@ TEST(AddQuestionShot, AQuestionItsQuickEditAndTheBulkEditor) {
     stage.driver.runUntilIdle();
     ASSERT_TRUE(stage.driver.topmostVisibleText("複製範例試題"));
     stage.shot("addQuestionFast-02-help");
+}
+
+// The dark theme with a free-point question, then its answer picker and the title dialog.
+TEST(AddQuestionShot, AFreePointQuestionInTheDarkTheme) {
+    QtAppStage stage;
+    stage.useTitleBarInStartColour();
+    stage.state.mainBgColor = app::kDarkMainBgColor;
+    stage.display().setDefaultBackground(app::themeBackground(stage.state.mainBgColor));
+    app::registerScenes(stage.context);
+    stage.tables.writeTableFile(engine::Json::array({{{"title", "自然科複習"}, {"id", 1709855970}}}),
+                                "myQuizList.json");
+    stage.tables.writeTableFile(engine::Json::array({{{"N", "1709855970_1"},
+                                                      {"Q", "水在標準大氣壓下的沸點是幾度？"},
+                                                      {"A", "90 度"},
+                                                      {"B", "100 度"},
+                                                      {"C", ""},
+                                                      {"D", ""},
+                                                      {"R", "#"}}}),
+                                "myQuiz_1709855970.json");
+    stage.state.addQuestionPath = "1709855970";
+    stage.stage.runtime.scenes().gotoScene("addQuestion");
+    stage.driver.runUntilIdle();
+    ASSERT_TRUE(stage.driver.topmostVisibleText("(本題送分)"));
+    stage.shot("addQuestion-03-free-point-dark");
+
+    ASSERT_TRUE(stage.driver.tap(stage.driver.findId("tab答案").at(0).object));
+    stage.driver.runUntilIdle();
+    ASSERT_TRUE(stage.driver.topmostVisibleText("請輸入答案"));
+    stage.shot("addQuestion-04-answer-picker");
+    stage.driver.tapAt(160, 20);
+    stage.driver.runUntilIdle();
+
+    ASSERT_TRUE(stage.driver.tap(stage.driver.findId("title").at(0).object));
+    stage.driver.advance(100);
+    ASSERT_TRUE(stage.driver.topmostVisibleText("請輸入新名稱"));
+    stage.shot("addQuestion-05-title-dialog");
 }
 
 } // namespace
