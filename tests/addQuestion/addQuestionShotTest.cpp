@@ -6,25 +6,30 @@
 
 namespace {
 
-// Nothing in this edition leads to the bank editor yet, so the test opens a bank itself.
-TEST(AddQuestionShot, AQuestionItsQuickEditAndTheBulkEditor) {
-    QtAppStage stage;
-    stage.useTitleBarInStartColour();
+// Nothing in this edition leads to the bank editor yet, so the tests open a bank themselves: the
+// listed bank `title` holding `records`.
+void openBank(QtAppStage& stage, std::string_view title, const engine::Json& records) {
     app::registerScenes(stage.context);
-    stage.tables.writeTableFile(engine::Json::array({{{"title", "我的英文單字"}, {"id", 1709855970}}}),
+    stage.tables.writeTableFile(engine::Json::array({{{"title", title}, {"id", 1709855970}}}),
                                 "myQuizList.json");
-    stage.tables.writeTableFile(engine::Json::array({{{"N", "1709855970_1"},
-                                                      {"Q", "下列何者為質數？"},
-                                                      {"A", "9"},
-                                                      {"B", "15"},
-                                                      {"C", "17"},
-                                                      {"D", "21"},
-                                                      {"R", "C"}},
-                                                     {{"N", "1709855970_2"}}}),
-                                "myQuiz_1709855970.json");
+    stage.tables.writeTableFile(records, "myQuiz_1709855970.json");
     stage.state.addQuestionPath = "1709855970";
     stage.stage.runtime.scenes().gotoScene("addQuestion");
     stage.driver.runUntilIdle();
+}
+
+TEST(AddQuestionShot, AQuestionItsQuickEditAndTheBulkEditor) {
+    QtAppStage stage;
+    stage.useTitleBarInStartColour();
+    openBank(stage, "我的英文單字",
+             engine::Json::array({{{"N", "1709855970_1"},
+                                   {"Q", "下列何者為質數？"},
+                                   {"A", "9"},
+                                   {"B", "15"},
+                                   {"C", "17"},
+                                   {"D", "21"},
+                                   {"R", "C"}},
+                                  {{"N", "1709855970_2"}}}));
     ASSERT_TRUE(stage.driver.topmostVisibleText("下列何者為質數？"));
     stage.shot("addQuestion-01-question");
 
@@ -50,20 +55,14 @@ TEST(AddQuestionShot, AFreePointQuestionInTheDarkTheme) {
     stage.useTitleBarInStartColour();
     stage.state.mainBgColor = app::kDarkMainBgColor;
     stage.display().setDefaultBackground(app::themeBackground(stage.state.mainBgColor));
-    app::registerScenes(stage.context);
-    stage.tables.writeTableFile(engine::Json::array({{{"title", "自然科複習"}, {"id", 1709855970}}}),
-                                "myQuizList.json");
-    stage.tables.writeTableFile(engine::Json::array({{{"N", "1709855970_1"},
-                                                      {"Q", "水在標準大氣壓下的沸點是幾度？"},
-                                                      {"A", "90 度"},
-                                                      {"B", "100 度"},
-                                                      {"C", ""},
-                                                      {"D", ""},
-                                                      {"R", "#"}}}),
-                                "myQuiz_1709855970.json");
-    stage.state.addQuestionPath = "1709855970";
-    stage.stage.runtime.scenes().gotoScene("addQuestion");
-    stage.driver.runUntilIdle();
+    openBank(stage, "自然科複習",
+             engine::Json::array({{{"N", "1709855970_1"},
+                                   {"Q", "水在標準大氣壓下的沸點是幾度？"},
+                                   {"A", "90 度"},
+                                   {"B", "100 度"},
+                                   {"C", ""},
+                                   {"D", ""},
+                                   {"R", "#"}}}));
     ASSERT_TRUE(stage.driver.topmostVisibleText("(本題送分)"));
     stage.shot("addQuestion-03-free-point-dark");
 
