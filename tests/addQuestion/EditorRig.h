@@ -56,6 +56,21 @@ struct EditorRig : SideToolsRig {
             write(option, std::string(question) + " " + std::string(option));
         answer(answerChoice);
     }
+    // A bank file of `count` complete questions, listed under kBankId.
+    void seed(int count) {
+        engine::Json records = engine::Json::array();
+        for (int n = 1; n <= count; ++n)
+            records.push_back({{"N", std::string(kBankId) + "_" + std::to_string(n)},
+                               {"Q", "Q" + std::to_string(n)},
+                               {"A", "a"},
+                               {"B", "b"},
+                               {"C", "c"},
+                               {"D", "d"},
+                               {"R", "A"}});
+        rig.tables.writeTableFile(records, "myQuiz_" + std::string(kBankId) + ".json");
+        rig.tables.writeTableFile(engine::Json::array({{{"title", "我的題庫"}, {"id", kNow}}}),
+                                  "myQuizList.json");
+    }
     bool toasted(std::string_view text) const { return rig.printed("toast: " + std::string(text)); }
     std::string counter() const;
     engine::Json bankFile(std::string_view id = kBankId) const {

@@ -5,21 +5,6 @@
 namespace {
 
 struct AddQuestion : ::testing::Test, EditorRig {
-    // A bank file of `count` complete questions, listed under kBankId.
-    void seed(int count) {
-        engine::Json records = engine::Json::array();
-        for (int n = 1; n <= count; ++n)
-            records.push_back({{"N", std::string(kBankId) + "_" + std::to_string(n)},
-                               {"Q", "Q" + std::to_string(n)},
-                               {"A", "a"},
-                               {"B", "b"},
-                               {"C", "c"},
-                               {"D", "d"},
-                               {"R", "A"}});
-        rig.tables.writeTableFile(records, "myQuiz_" + std::string(kBankId) + ".json");
-        rig.tables.writeTableFile(engine::Json::array({{{"title", "我的題庫"}, {"id", kNow}}}),
-                                  "myQuizList.json");
-    }
     engine::Json record(int n, std::string_view q, std::string_view r) const {
         const std::string text(q);
         return {{"N", std::string(kBankId) + "_" + std::to_string(n)},

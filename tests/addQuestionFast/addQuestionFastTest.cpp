@@ -128,6 +128,29 @@ TEST_F(AddQuestionFast, TheBankShowsAsTextWithItsAnswersAsTheyStand) {
     EXPECT_EQ(bankFile().at(1).at("R"), "#");
 }
 
+TEST_F(AddQuestionFast, ABankOfTwoHundredAndOneConfirmedUnchangedAsksBeforeLosingTheLast) {
+    seed(201);
+    openBank(kBankId);
+    openBulkEditor();
+    ASSERT_TRUE(tap("確定"));
+    ASSERT_EQ(driver().alerts().size(), 1u);
+    EXPECT_EQ(driver().alerts().front().message, "文字中只讀到200題，題庫原有201題，確定要取代嗎?");
+    ASSERT_TRUE(driver().answerAlert("NO"));
+    driver().runUntilIdle();
+    EXPECT_EQ(bankFile().size(), 201u);
+}
+
+TEST_F(AddQuestionFast, ANewBankWhoseTextGivesNoQuestionGetsNoFile) {
+    openNewBank();
+    openBulkEditor();
+    paste("(A)(B)(C)(D)");
+    ASSERT_TRUE(tap("確定"));
+    EXPECT_EQ(scene(), "addQuestion");
+    EXPECT_EQ(counter(), "1/1");
+    EXPECT_TRUE(bankFile().is_null());
+    EXPECT_EQ(rig.file("myQuizList.json").size(), 1u) << "the same entry, no second one";
+}
+
 TEST_F(AddQuestionFast, TextThatGivesNoQuestionKeepsTheBankAndThePosition) {
     openNewBank();
     writeQuestion("一");
@@ -199,6 +222,10 @@ TEST_F(AddQuestionFast, TheHelpPanelMovesTheEditorAsideWithItsText) {
     EXPECT_FALSE(shows("複製範例試題"));
     EXPECT_DOUBLE_EQ(driver().describe(driver().textInputs().front()).x, boxX);
     EXPECT_EQ(boxText(), "打到一半");
+    ASSERT_TRUE(tap("說明"));
+    back();
+    EXPECT_EQ(scene(), "addQuestion") << "the back key leaves from the help panel too";
+    EXPECT_TRUE(bankFile().is_null());
 }
 
 } // namespace
