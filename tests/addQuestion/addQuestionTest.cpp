@@ -322,10 +322,8 @@ TEST_F(AddQuestion, ALateAnswerToTheBulkConfirmDoesNothing) {
     ASSERT_TRUE(tapId("counter"));
     back(); // the editor goes while the confirm is open
     EXPECT_EQ(scene(), "level1");
-    if (!driver().alerts().empty()) {
-        ASSERT_TRUE(driver().answerAlert("YES"));
-        driver().runUntilIdle();
-    }
+    ASSERT_TRUE(driver().answerAlert("YES")) << "the alert outlives the scene";
+    driver().runUntilIdle();
     EXPECT_EQ(scene(), "level1");
 }
 
