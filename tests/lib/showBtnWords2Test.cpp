@@ -48,6 +48,16 @@ TEST_F(ShowBtnWords2, WordsStandSideBySideInTheirLook) {
     EXPECT_EQ(word("The ").object.state().fontName, engine::kSystemFont);
     EXPECT_DOUBLE_EQ(word("The ").y - 60, 100) << "inside the scrolling content";
 
+    // Grey while pressed, red again when the finger moves off.
+    const auto cat = word("cat ");
+    rig.engine.runtime.touch().post(engine::TouchPhase::began, cat.x, cat.y, 1);
+    rig.driver.runUntilIdle();
+    EXPECT_EQ(word("cat ").fill, engine::Color::grey(0.5));
+    rig.engine.runtime.touch().post(engine::TouchPhase::moved, cat.x, cat.y + 5, 1);
+    rig.engine.runtime.touch().post(engine::TouchPhase::ended, cat.x, cat.y + 30, 1);
+    rig.driver.runUntilIdle();
+    EXPECT_EQ(word("cat ").fill, (engine::Color{1, 0.15, 0.15, 1}));
+
     view.content().removeChildren();
     rig.state.mainBgColor = 0.05;
     draw("Dark");
