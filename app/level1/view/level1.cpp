@@ -252,9 +252,7 @@ void Level1Scene::chooseRow(int row) {
     auto& state = context_.state;
     state.select2 = row;
     state.select222 = row;
-    const auto key = rememberedRowKey(state);
-    context_.tables.writeTableFile(
-        withRememberedRow(context_.tables.readTableFile(keys::kSelect2File), key, row), keys::kSelect2File);
+    rememberRow(row);
     if (row != 0 || !isEdition(state, Edition::Fandoral))
         return startRow(row);
     context_.runtime.alerts().show(std::string(kMockTestLabel), mockTestMakeUp(state.select1), {"NO", "YES"},
@@ -264,8 +262,14 @@ void Level1Scene::chooseRow(int row) {
                                    }));
 }
 
-void Level1Scene::startRow(int row) {
-    QuizChoice choice{row, QuizFilter::none, listed_.visiblePapers, listed_.paperLists};
+void Level1Scene::rememberRow(int row) {
+    context_.tables.writeTableFile(withRememberedRow(context_.tables.readTableFile(keys::kSelect2File),
+                                                     rememberedRowKey(context_.state), row),
+                                   keys::kSelect2File);
+}
+
+void Level1Scene::startRow(int row, QuizFilter filter) {
+    QuizChoice choice{row, filter, listed_.visiblePapers, listed_.paperLists};
     QuizServices services{context_.documents, context_.runtime.random(), context_.runtime.console()};
     QuizStart start = startQuiz(choice, context_.state, services);
     if (start.empty())
