@@ -1,7 +1,9 @@
 #include "app/level1/view/level1.h"
 
 #include "app/StoredKeys.h"
+#include "app/level1/DataChecks.h"
 #include "app/level1/PaperChoices.h"
+#include "app/level1/view/dataAlerts.h"
 #include "app/level1/view/level1Scene.h"
 #include "app/lib/FitText.h"
 #include "app/lib/questionMarks.h"
@@ -84,7 +86,13 @@ void Level1Scene::build() {
     state.quizArray = {};
     rowHeight_ = std::min(52 * context_.s(), 49.0);
 
-    listed_ = listPapers(state.ccc, paperQuestions_, state);
+    PaperInspector checkData;
+    if (context_.isDesktop())
+        checkData = [this, dismissed = dataChecks::dismissedKeys(context_.tables)](
+                        const std::string& paperKey, const QuestionList& questions) {
+            dataAlerts::raiseProblems(context_, dismissed, paperKey, questions);
+        };
+    listed_ = listPapers(state.ccc, paperQuestions_, state, checkData);
     countFigures();
 
     addTitle();

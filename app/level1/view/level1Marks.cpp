@@ -1,4 +1,5 @@
 #include "app/level1/RowMarks.h"
+#include "app/level1/view/dataAlerts.h"
 #include "app/level1/view/level1Scene.h"
 #include "app/lib/questionMarks.h"
 #include "app/lib/quizlist/startQuiz.h"
@@ -10,6 +11,7 @@ namespace {
 
 constexpr double kUnlockDelayMs = 100;
 constexpr std::string_view kStarHint = "測驗未滿3顆星的題目";
+constexpr std::string_view kDownloadedBank = "我下載的試題";
 
 std::string_view hintOf(markPopups::CountKind kind) {
     return kind == markPopups::CountKind::hearts ? "測驗加入愛心的題目" : "測驗加入筆記的題目";
@@ -79,7 +81,18 @@ void Level1Scene::openStarPopup(int row) {
     const auto choices = starChoices(questionsOfRow(listed_.paperLists, row),
                                      marks::loadMarks(context_.documents, marks::MarkFile::stars));
     markPopups::openStarPopup(context_, view(), choices, counts->stars != 0,
-                              popupActions(row, marks::MarkFile::stars));
+                              popupActions(row, marks::MarkFile::stars), answerKeyButton(row));
+}
+
+std::optional<markPopups::ExtraButton> Level1Scene::answerKeyButton(int row) {
+    // The desktop build shows a paper's answers, but not those of a bank downloaded from others.
+    if (!context_.isDesktop() || row < 1 || context_.state.select1 == kDownloadedBank)
+        return std::nullopt;
+    const std::string paperKey = listed_.visiblePapers[static_cast<std::size_t>(row) - 1].P.value_or("");
+    return markPopups::ExtraButton{"顯示答案", view().lifetime().wrap([this, paperKey]() {
+                                       dataAlerts::showAnswerKey(context_, paperKey,
+                                                                 paperQuestions_[paperKey]);
+                                   })};
 }
 
 markPopups::Actions Level1Scene::popupActions(int row, marks::MarkFile store) {

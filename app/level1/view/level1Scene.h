@@ -52,6 +52,8 @@ class Level1Scene : public engine::Scene {
     void openCountPopup(markPopups::CountKind kind, int row);
     void openStarPopup(int row);
     markPopups::Actions popupActions(int row, marks::MarkFile store);
+    // The desktop build's "顯示答案" of a paper row.
+    std::optional<markPopups::ExtraButton> answerKeyButton(int row);
     void startFilteredQuiz(int row, QuizFilter filter);
     void confirmReset(int row, marks::MarkFile store);
     void clearRowTapLockLater();
