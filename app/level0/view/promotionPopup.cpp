@@ -50,6 +50,8 @@ void showPromotionPopup(AppContext& context, const engine::Group& view, double c
     const double s = context.s();
     engine::Group popup = display.newGroup(view);
     popup.setAlpha(0);
+    // It takes touches from the start of its fade, so no tap reaches the cards beneath.
+    popup.setHitTestable(true);
     addBackdrop(context, popup, engine::Color{0, 0, 0, 0.6});
 
     const double cardHeight = kCardHeight * s;
