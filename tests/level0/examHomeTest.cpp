@@ -198,6 +198,13 @@ TEST(ExamHome, NoPromotionAndNoCountWithoutTheCoopEntry) {
     missing.open("Quillomar");
     EXPECT_FALSE(missing.promotionShown());
     EXPECT_FALSE(missing.documents.exists(keys::kOpenTimes1));
+    EXPECT_FALSE(missing.state.downloadedQuestions);
+
+    // A table that arrives later in the run counts from the next build.
+    missing.tables.writeTableFile(Json{{"coop", {{"QQ", "x"}}}}, keys::kDownloadedQuestionsFile);
+    missing.keys.writeKey(keys::kOpenTimes1, 49);
+    missing.rebuild();
+    EXPECT_TRUE(missing.promotionShown());
 }
 
 } // namespace

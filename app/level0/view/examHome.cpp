@@ -214,6 +214,9 @@ void ExamHome::drawHeaderButtons() {
 
 void ExamHome::offerPromotion() {
     auto& state = context_.state;
+    // Without the file the field stays unset, so a table downloaded later in the run counts.
+    if (!state.downloadedQuestions && !context_.documents.exists(keys::kDownloadedQuestionsFile))
+        return;
     const engine::Json& corrections = downloadedCorrections(state.downloadedQuestions, context_.documents);
     const auto count = countPromotedBuild(context_.keys, corrections);
     if (count && showsPromotion(*count))

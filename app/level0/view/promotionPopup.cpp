@@ -28,8 +28,8 @@ engine::Button addClearButton(AppContext& context, const engine::Group& group, s
     options.height = height;
     options.shape = engine::ButtonShape::roundedRect;
     options.cornerRadius = cornerRadius;
-    options.fillColor = engine::Color::grey(1, 0.01);
-    options.fillColorOver = engine::Color::grey(1, 0.01);
+    options.fillColor = engine::Color::grey(1, 0);
+    options.fillColorOver = engine::Color::grey(1, 0);
     options.onRelease = [onRelease = std::move(onRelease)](const engine::ButtonEvent&) { onRelease(); };
     return engine::newButton(context.runtime, group, options);
 }
