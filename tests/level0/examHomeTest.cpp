@@ -123,6 +123,25 @@ TEST(ExamHome, ACardTapMarksTheBankAndOpensItsPapers) {
     EXPECT_EQ(strokes, (std::vector<Color>{Color::grey(1), mark}));
 }
 
+TEST(ExamHome, DarkThemeCardsAndTrack) {
+    ExamRig rig;
+    rig.useDark();
+    rig.tables.writeTableFile(Json{{"英文", "詞彙題"}}, keys::kSelect1File);
+    rig.tables.writeTableFile(Json{{"starCount", 5}, {"allStarCount", 100}}, "1_starCount.json");
+    rig.open("英文");
+    const Color card{0.21741176470588233, 0.25882352941176473, 0.3140392156862745, 1};
+    const Color mark{0.39529411764705885, 0.47058823529411764, 0.5709803921568627, 1};
+    std::vector<Color> strokes;
+    for (const auto& found : rig.withId("card")) {
+        EXPECT_EQ(found.fill, card);
+        EXPECT_EQ(found.object.strokeWidth(), 2);
+        strokes.push_back(found.object.strokeColor());
+    }
+    EXPECT_EQ(strokes, (std::vector<Color>{mark, card}));
+    ASSERT_EQ(rig.withId("progressCover").size(), 1u);
+    EXPECT_EQ(rig.withId("progressCover")[0].fill, Color::grey(0.96)) << "the dark theme's track";
+}
+
 TEST(ExamHome, HeaderButtonsAndTheSubjectButtonOnlyWithSubjectsToPick) {
     ExamRig rig;
     rig.open("Quillomar");
