@@ -4,6 +4,7 @@
 #include "app/lib/inputData.h"
 #include "app/lib/quizlist/ExplanationIndex.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,7 +24,10 @@ inline constexpr std::string_view kContinuedMarker = "承上題";
 // lists. A record that changes (a continued question gets R "#", an id or passage is completed)
 // is replaced in `paperQuestions` by a changed copy, so every list sharing them sees the same
 // questions and a bank kept for the run stays as it was.
-ListedPapers listPapers(const PaperList& ccc, PaperQuestions& paperQuestions, const AppState& state);
+// `inspect` sees each listed paper's key and its full list as the bank gives it, before any change.
+using PaperInspector = std::function<void(const std::string& paperKey, const QuestionList& questions)>;
+ListedPapers listPapers(const PaperList& ccc, PaperQuestions& paperQuestions, const AppState& state,
+                        const PaperInspector& inspect = {});
 
 // The lenders of explanations among the listed papers, as the built-in corrections leave them.
 ExplanationIndex lendersOf(const ListedPapers& listed);

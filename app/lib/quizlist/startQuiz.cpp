@@ -25,10 +25,6 @@ namespace {
 constexpr std::size_t kMockTestPerPaper = 10;
 constexpr std::string_view kTestSubject = "測試";
 
-bool isEdition(const AppState& state, Edition edition) {
-    return state.editionRecord.input_appTitle == editionTitle(edition);
-}
-
 std::optional<double> figureOfRow(const RowFigures& figures, int row) {
     auto index = static_cast<std::size_t>(row) + 1;
     if (index >= figures.byRow.size())
@@ -45,13 +41,6 @@ QuestionList mockTest(const std::vector<QuestionList>& paperLists, engine::Rando
         list.insert(list.end(), drawn.begin(), drawn.begin() + static_cast<std::ptrdiff_t>(take));
     }
     engine::shuffleTable(list, random);
-    return list;
-}
-
-QuestionList allPapers(const std::vector<QuestionList>& paperLists) {
-    QuestionList list;
-    for (const auto& paper : paperLists)
-        list.insert(list.end(), paper.begin(), paper.end());
     return list;
 }
 
@@ -98,6 +87,18 @@ bool isIncomplete(const QuestionRecord& question) {
 
 } // namespace
 
+QuestionList questionsOfRow(const std::vector<QuestionList>& paperLists, int row) {
+    if (row > 0)
+        return static_cast<std::size_t>(row) <= paperLists.size()
+                   ? paperLists[static_cast<std::size_t>(row) - 1]
+                   : QuestionList();
+    QuestionList list;
+    if (row == 0)
+        for (const auto& paper : paperLists)
+            list.insert(list.end(), paper.begin(), paper.end());
+    return list;
+}
+
 std::string quizLabel(int row, const PaperList& visiblePapers, const AppState& state) {
     if (row == 0)
         return std::string(isEdition(state, Edition::Fandoral) ? kMockTestLabel : kRandomQuizLabel);
@@ -140,13 +141,13 @@ QuizStart startQuiz(const QuizChoice& choice, AppState& state, const QuizService
 
     QuestionList quiz;
     if (choice.row > 0) {
-        quiz = paperLists[static_cast<std::size_t>(choice.row) - 1];
+        quiz = questionsOfRow(paperLists, choice.row);
         ownCopies(quiz);
     } else if (isEdition(state, Edition::Fandoral)) {
         quiz = mockTest(paperLists, services.random);
         ownCopies(quiz);
     } else {
-        quiz = allPapers(paperLists);
+        quiz = questionsOfRow(paperLists, 0);
     }
     start.select2 = quizLabel(choice.row, choice.visiblePapers, state);
     const bool randomQuiz = start.select2 == kRandomQuizLabel;
