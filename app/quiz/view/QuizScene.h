@@ -2,6 +2,7 @@
 
 #include "app/quiz/AnswerCounters.h"
 #include "app/quiz/PictureLookup.h"
+#include "app/quiz/QuestionText.h"
 #include "app/quiz/ResumeFiles.h"
 #include "app/quiz/optionSequence.h"
 #include "app/quiz/view/OptionBlock.h"
@@ -11,6 +12,7 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/ScrollView.h"
 
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -76,7 +78,22 @@ class QuizScene : public engine::Scene {
     void playQuestionSound();
 
     // Options (quizOptions.cpp).
+    // The option block (quizOptions.cpp): rows in stored order, placed in the shown order.
+    struct OptionLook {
+        double baseHeight = 0;
+        double textSize = 0;
+        double lineGrey = 0;
+        engine::Color textColor;
+    };
     void drawOptions();
+    OptionRow addOptionRow(int index, const OptionLook& look, engine::Line& bottomLine);
+    // Numerator over denominator around `middle`; returns the bar's y.
+    double addStackedFraction(const engine::Group& group, const StackedFraction& fraction, double middle,
+                              const OptionLook& look);
+    // The option's picture under its text; returns the row's new bottom.
+    double addOptionPicture(const engine::Group& group, int index, double h, double bottom);
+    void placeOptionRows();
+    void addOptionShadows(std::map<int, engine::Line>& bottomLines);
     void tapOption(int storedIndex);
     void markOption(int storedIndex, OptionMark mark);
     void redrawSubmitButton();
