@@ -34,7 +34,8 @@ TEST(QuestionLinks, TheReportNamesTheQuestionAndTheDataVersion) {
 TEST(QuestionLinks, SearchesSendTheQuestionTextEncoded) {
     EXPECT_EQ(app::webSearchAddress("https://search.test", "3 + 4 = ?"),
               "https://search.test/search?q=3+%2B+4+%3D+%3F");
-    EXPECT_EQ(app::webSearchAddress("https://search.test", "題目"), "https://search.test/search?q=%E9%A1%8C%E7%9B%AE");
+    EXPECT_EQ(app::webSearchAddress("https://search.test", "題目"),
+              "https://search.test/search?q=%E9%A1%8C%E7%9B%AE");
     EXPECT_EQ(app::examSearchAddress("https://exams.test", "a&type=x"),
               "https://exams.test/search.php?q=a%26type%3Dx&type=item");
 }

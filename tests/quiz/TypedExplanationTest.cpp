@@ -1,5 +1,6 @@
-#include "app/lib/quizlist/CorrectionFiles.h"
 #include "app/quiz/TypedExplanation.h"
+
+#include "app/lib/quizlist/CorrectionFiles.h"
 #include "support/FullDisk.h"
 #include "support/TempFolder.h"
 
