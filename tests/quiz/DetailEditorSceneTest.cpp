@@ -1,4 +1,5 @@
 #include "app/StoredKeys.h"
+#include "app/lib/quizlist/startQuiz.h"
 #include "quiz/QuizRig.h"
 #include "support/FullDisk.h"
 
@@ -63,6 +64,24 @@ TEST_F(DetailEditor, ATypedExplanationIsKeptAndCanBeOpenedAtOnce) {
     ASSERT_TRUE(rig.driver.tap("甲1"));
     ASSERT_TRUE(rig.driver.tap("解析"));
     EXPECT_TRUE(rig.shows("新的解析"));
+
+    // The next quiz built from the paper carries it.
+    app::PaperEntry entry;
+    entry.A = "113 年考古題";
+    entry.B = rig.state.select0;
+    entry.C = rig.state.select1;
+    entry.P = "cn1_113";
+    entry.Title = "113年 ";
+    const app::PaperList papers{entry};
+    const std::vector<app::QuestionList> lists{quiz::paper(2)};
+    const auto next = app::startQuiz(
+        {.row = 1, .visiblePapers = papers, .paperLists = lists}, rig.state,
+        {.documents = rig.documents, .random = rig.engine.runtime.random(), .console = rig.engine.console});
+    ASSERT_EQ(next.quizArray.size(), 2u);
+    for (const auto& question : next.quizArray) {
+        EXPECT_EQ(question->Link,
+                  question->N == "q1" ? std::optional<std::string>("新的解析") : std::nullopt);
+    }
 }
 
 TEST_F(DetailEditor, ClearingATypedExplanationRemovesItsEntry) {
