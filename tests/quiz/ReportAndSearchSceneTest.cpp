@@ -74,20 +74,20 @@ TEST_F(ReportAndSearch, TheReportOpensTheFormForTheQuestionAndItsDataVersion) {
 
 TEST_F(ReportAndSearch, TheReportOfOtherEditionsAndVersions) {
     struct Case {
-        const char* title;
+        app::Edition edition;
         std::optional<std::string> version;
         std::optional<int> examType;
         std::string tag;
     };
     for (const auto& c : std::vector<Case>{
-             {"Veltrano", std::nullopt, std::nullopt, "cn_113_7(1.0)"},
-             {"Veltrano", "1.8", 3, "cn_113_7(1.8)"},
-             {"Jorvalis", "1.8", 3, "cn_113_7_3(1.8)"},
-             {"Jorvalis", "1.8", std::nullopt, "cn_113_7(1.8)"},
+             {app::Edition::Veltrano, std::nullopt, std::nullopt, "cn_113_7(1.0)"},
+             {app::Edition::Veltrano, "1.8", 3, "cn_113_7(1.8)"},
+             {app::Edition::Jorvalis, "1.8", 3, "cn_113_7_3(1.8)"},
+             {app::Edition::Jorvalis, "1.8", std::nullopt, "cn_113_7(1.8)"},
          }) {
         SCOPED_TRACE(c.tag);
         QuizRig other;
-        other.state.editionRecord.input_appTitle = c.title;
+        other.state.editionRecord.input_appTitle = std::string(app::editionTitle(c.edition));
         other.state.editionRecord.input_quizReport = kForm;
         other.state.editionRecord.dataVersion = c.version;
         other.state.ChooseExamType = c.examType;
@@ -203,7 +203,7 @@ TEST_F(ReportAndSearch, WhereTheButtonsAreLeftOut) {
     {
         SCOPED_TRACE("an edition that does not search");
         QuizRig fandoral;
-        fandoral.state.editionRecord.input_appTitle = "Fandoral";
+        fandoral.state.editionRecord.input_appTitle = std::string(app::editionTitle(app::Edition::Fandoral));
         fandoral.startQuiz(quiz::paper(1));
         EXPECT_FALSE(fandoral.driver.topmostVisibleText("查詢問題"));
     }

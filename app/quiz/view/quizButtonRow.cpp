@@ -41,7 +41,7 @@ void QuizScene::addQuestionIdLabel() {
         newViewButton(content_, options).setAlpha(alpha);
     };
     const engine::Color rowGrey = engine::Color::grey(0.5);
-    if (offersSearch(record.Q, !isEdition(state.editionRecord, Edition::Fandoral))) {
+    if (offersSearch(record.Q, !isEdition(state, Edition::Fandoral))) {
         add("查詢問題", kSearchX, rowGrey, themeColor(state, 0.3), 0.5, &QuizScene::searchQuestion);
     }
     if (context_.isDesktop()) {

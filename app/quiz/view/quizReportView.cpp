@@ -80,7 +80,7 @@ void QuizScene::showQuizReport() {
         edition.dataVersion = std::string(kDefaultDataVersion);
     }
     const std::optional<int> examType =
-        isEdition(edition, Edition::Jorvalis) ? state.ChooseExamType : std::nullopt;
+        isEdition(state, Edition::Jorvalis) ? state.ChooseExamType : std::nullopt;
     const std::string address =
         reportAddress(edition.input_quizReport, question().N.value_or(""), *edition.dataVersion, examType);
 
