@@ -114,10 +114,24 @@ class QuizScene : public engine::Scene {
     void flushDetail();
     void openDetail();
     void drawDetail();
-    void addQuestionIdLabel();
     bool offersDetail() const;
     bool answersNothing() const; // neither answer letters nor a written answer
-    double buttonRowY() const;   // centre of the row under the options
+
+    // The row under the options (quizButtonRow.cpp): "查詢問題", "問題回報" (on the desktop
+    // "增加解析") and between them the desktop's question id label; the draw calls it by the
+    // label's name once the options are laid out.
+    void addQuestionIdLabel();
+    double buttonRowY() const; // centre of the row under the options
+    // The report and search views in formGroup (quizReportView.cpp) and the desktop explanation
+    // editor (quizDetailEditor.cpp).
+    void showQuizReport();
+    void searchQuestion();
+    void editDetailText();
+    engine::Group newFormGroup(); // formGroup afresh, in this scene's view
+    void closeFormGroup();
+    // The "返 回" bar across the width that closes formGroup.
+    void addFormBackButton(const engine::Group& group, double y, double height);
+    bool formGroupExists() const; // shown or parked
 
     // Shared helpers.
     const QuestionRecord& question() const;
