@@ -118,9 +118,8 @@ class QuizScene : public engine::Scene {
     bool answersNothing() const; // neither answer letters nor a written answer
 
     // The row under the options (quizButtonRow.cpp): "查詢問題", "問題回報" (on the desktop
-    // "增加解析") and between them the desktop's question id label; the draw calls it by the
-    // label's name once the options are laid out.
-    void addQuestionIdLabel();
+    // "增加解析") and between them the desktop's question id label, once the options are laid out.
+    void addButtonRow();
     double buttonRowY() const; // centre of the row under the options
     // The report and search views in formGroup (quizReportView.cpp) and the desktop explanation
     // editor (quizDetailEditor.cpp).

@@ -19,7 +19,7 @@ double QuizScene::buttonRowY() const {
     return options_.bottom + 7 * s_ + kRowButtonHeight / 2;
 }
 
-void QuizScene::addQuestionIdLabel() {
+void QuizScene::addButtonRow() {
     const AppState& state = context_.state;
     const QuestionRecord& record = question();
     auto add = [this](const char* label, double x, engine::Color labelColor, engine::Color pressed,
