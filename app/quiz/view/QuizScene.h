@@ -67,6 +67,8 @@ class QuizScene : public engine::Scene {
     // Header strip and bottom bar (quizHeader.cpp, quizBottomBar.cpp).
     void addHeaderStrip();
     void drawHeaderControls();
+    // The note icon, tinted when the question has a note, and its button opening the note.
+    void addNoteControl(const std::string& id, double y);
     void addBottomBar();
 
     // Passage, question text and pictures (quizQuestion.cpp, quizPictureView.cpp).
@@ -104,6 +106,10 @@ class QuizScene : public engine::Scene {
     void moveOnAfterAnswer(bool isRight);
     void drawWrittenAnswer();
     void showModelAnswer();
+    // The model answer in its frame, or as tappable words in English; returns its bottom.
+    double addModelAnswerText(const std::string& modelAnswer, double top);
+    // "記得" and "不記得" at y, shown only for a self-graded question.
+    void addGradeButtons(double y, bool gradable);
     void selfGrade(int grade);
     void highlightGrade(int grade, double strokeAlpha);
     // Explanation (quizExplanation.cpp). The button is asked for by the answer check, the
