@@ -7,6 +7,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/widgets/TableView.h"
 
+#include <functional>
+
 namespace app {
 
 // The paper list: the all-papers row, then one row per paper of the chosen bank with its
@@ -31,7 +33,9 @@ class Level1Scene : public engine::Scene {
     void onRowTouch(const engine::RowTouchEvent& event);
     void chooseRow(int row);
     void startRow(int row);
-    int numRows() const { return static_cast<int>(listed_.visiblePapers.size()) + 1; }
+    int numRows() const;
+    // Sets rowTapLock_ while the view lives, for the custom subject's menus and dialogs.
+    std::function<void(bool)> rowTapLockSetter();
 
     // level1Rows.cpp: one row's drawing.
     void drawRow(const engine::RowRenderEvent& event);
@@ -40,6 +44,7 @@ class Level1Scene : public engine::Scene {
     void drawStars(const engine::RowRenderEvent& event, const RowCounts& counts);
     // Keeps the row's star figures for the quiz; the first row also rewrites the bank's record.
     void recordStarFigures(int row, const RowCounts& counts);
+    void drawSecondLine(const engine::RowRenderEvent& event, const engine::Text& label);
 
     AppContext& context_;
     PaperQuestions paperQuestions_;
