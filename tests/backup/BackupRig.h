@@ -1,18 +1,18 @@
 #pragma once
 
-#include "app/view/AppContext.h"
 #include "app/StoredKeys.h"
 #include "app/startup/view/registerScenes.h"
+#include "app/view/AppContext.h"
 #include "engine/http/CurlHttpClient.h"
 #include "engine/http/HttpOnLoop.h"
 #include "hosts/test/Driver.h"
 #include "hosts/test/TestHost.h"
+#include "support/NetworkWait.h"
 
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <string>
-#include <thread>
 
 // One device: the app over the real HTTP client on a documents folder, on the backup scene.
 struct BackupDevice {
@@ -34,14 +34,7 @@ struct BackupDevice {
         driver.runUntilIdle();
     }
     // Runs the loop until every reply has been handled, for at most ten seconds.
-    void waitForNetwork() {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        do {
-            driver.runUntilIdle();
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        } while (http.busy() && std::chrono::steady_clock::now() < deadline);
-        driver.runUntilIdle();
-    }
+    void waitForNetwork() { waitForReplies(driver, http); }
     // The one open alert's message, answered with "OK"; empty when none is open.
     std::string answerAlert() {
         auto open = driver.alerts();

@@ -6,12 +6,12 @@
 #include "hosts/test/Driver.h"
 #include "hosts/test/TestHost.h"
 #include "http/BankServerProcess.h"
+#include "support/NetworkWait.h"
 #include "support/TempFolder.h"
 
 #include <chrono>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <thread>
 
 namespace {
 
@@ -44,15 +44,8 @@ struct Device {
         engine.runtime.scenes().gotoScene("level1");
         driver.runUntilIdle();
     }
-    // Runs the loop until every reply has been handled.
-    void waitForNetwork(std::chrono::seconds most = std::chrono::seconds(15)) {
-        const auto deadline = std::chrono::steady_clock::now() + most;
-        do {
-            driver.runUntilIdle();
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        } while (http.busy() && std::chrono::steady_clock::now() < deadline);
-        driver.runUntilIdle();
-    }
+    // Runs the loop until every reply has been handled; a stalled download takes its 8 s.
+    void waitForNetwork() { waitForReplies(driver, http, std::chrono::seconds(15)); }
     // The one open alert as "title / message", answered with its first button; empty when none.
     std::string answerAlert() {
         auto open = driver.alerts();
