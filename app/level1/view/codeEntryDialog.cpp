@@ -70,8 +70,10 @@ void openCodeEntryDialog(AppContext& context, const engine::Group& view, RowTapL
         native.clearKeyboardFocus();
         releaseRowTapLockLater(context, view, lock);
     });
+    // What slides up; the backdrop stays, covering the whole screen.
+    engine::Group content = display.newGroup(dialog);
     engine::DisplayObject panel =
-        display.newRoundedRect(dialog, x, kFirstCentre, kPanelWidth, kFirstHeight * s, 5);
+        display.newRoundedRect(content, x, kFirstCentre, kPanelWidth, kFirstHeight * s, 5);
     panel.setFillColor(engine::Color::grey(0.1));
     panel.setStrokeColor(engine::Color::bytes(236, 191, 108, 0.8));
     panel.setStrokeWidth(1);
@@ -83,20 +85,20 @@ void openCodeEntryDialog(AppContext& context, const engine::Group& view, RowTapL
     title.y = kFirstCentre - kFirstHeight * s / 2 + 30 * s;
     title.font = std::string(engine::kSystemFontBold);
     title.fontSize = 14;
-    engine::Text titleText = display.newText(dialog, title);
+    engine::Text titleText = display.newText(content, title);
     titleText.setFillColor(engine::Color::grey(1));
 
     engine::TextOptions prompt;
     prompt.text = "請輸入試題代碼";
     prompt.x = x;
     prompt.fontSize = 12;
-    engine::Text promptText = display.newText(dialog, prompt);
+    engine::Text promptText = display.newText(content, prompt);
     promptText.setFillColor(engine::Color::grey(1));
     promptText.setAnchorY(0);
     promptText.setY(title.y + 21 * s);
 
     const double fieldY = promptText.y() + promptText.height() + 35 * s;
-    engine::TextInput field = native.newTextField(dialog, 140, fieldY, kFieldWidth, kFieldHeight * s);
+    engine::TextInput field = native.newTextField(content, 140, fieldY, kFieldWidth, kFieldHeight * s);
     field.setHasBackground(true);
 
     // The button holds the dialog's parts; the field's listener only looks at them, so the field
@@ -110,7 +112,7 @@ void openCodeEntryDialog(AppContext& context, const engine::Group& view, RowTapL
         if (live && event.phase == engine::UserInputPhase::submitted)
             submit(context, *live);
     });
-    whiteButton(context, dialog, "送出", 260, fieldY, 40, 30 * s,
+    whiteButton(context, content, "送出", 260, fieldY, 40, 30 * s,
                 [&context, open] { submit(context, *open); });
 
     panel.setY((title.y + fieldY) / 2 + 8 * s);
@@ -119,7 +121,7 @@ void openCodeEntryDialog(AppContext& context, const engine::Group& view, RowTapL
     native.setKeyboardFocus(field);
     engine::TransitionOptions slide;
     slide.time = kSlideMs;
-    context.runtime.transitions().to(dialog, {{"y", -kSlide}}, slide);
+    context.runtime.transitions().to(content, {{"y", -kSlide}}, slide);
 }
 
 } // namespace app::userBanks
