@@ -148,6 +148,26 @@ TEST_F(OwnBanks, ABankWithACodeGoesStraightToTheConfirm) {
     EXPECT_EQ(keyFile("lastUploadQuizTime"), "0") << "a refused confirm does not count";
 }
 
+// The list is left while a reply is on its way: nothing shows, the indicator goes off, and a
+// share code that comes is not kept for a list no longer shown.
+TEST_F(OwnBanks, ACodeReplyAfterTheListHasGoneDoesNothing) {
+    addOwnBank(kFirst, "甲卷", 10);
+    engine::ScriptedHttpClient::Reply reply;
+    reply.body = "10001";
+    reply.delayMs = 300;
+    http.setReply(config.addresses.bankServer + "/apps/quiz/count.php", reply);
+    open();
+    openMenu(1);
+    ASSERT_TRUE(tapText("上傳試題"));
+    EXPECT_TRUE(driver.activityIndicator());
+    go("level0");
+    driver.advance(300);
+    EXPECT_FALSE(driver.activityIndicator());
+    EXPECT_TRUE(driver.alerts().empty());
+    EXPECT_FALSE(driver.topmostSeenText("是否要上傳資料"));
+    EXPECT_FALSE(table("myQuizList.json")->at(0).contains("code"));
+}
+
 struct DownloadedRig : UserBanksRig {
     DownloadedRig() : UserBanksRig("我下載的試題") {}
 
@@ -248,6 +268,22 @@ TEST_F(DownloadedBanks, ARefusedCodeSaysNothingOnceTheListHasGone) {
     driver.advance(1500);
     EXPECT_TRUE(driver.alerts().empty());
     EXPECT_FALSE(driver.activityIndicator());
+}
+
+TEST_F(DownloadedBanks, ABankArrivingAfterTheListHasGoneIsKeptWithoutAWord) {
+    engine::ScriptedHttpClient::Reply reply;
+    reply.body = bankFile("1", 3, 0, "分享").dump();
+    reply.delayMs = 300;
+    http.setReply(config.addresses.bankServer + "/apps/quiz/uploadedQuiz/10001.json", reply);
+    open();
+    typeCode("10001");
+    ASSERT_TRUE(tapText("送出"));
+    go("level0");
+    driver.advance(300);
+    EXPECT_FALSE(driver.activityIndicator());
+    EXPECT_TRUE(driver.alerts().empty());
+    EXPECT_NE(driver.currentScene(), "level1") << "no reload of the list";
+    EXPECT_EQ(*table("downloadedList.json"), Json::array({{{"code", "10001"}, {"fileName", "分享"}}}));
 }
 
 TEST_F(DownloadedBanks, DeletingOneTakesExactlyItsEntryAndFile) {

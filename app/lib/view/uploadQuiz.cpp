@@ -28,12 +28,10 @@ void send(AppContext& context, const engine::Group& owner, const std::string& ba
           const std::string& code) {
     std::optional<engine::HttpRequest> request =
         uploadRequest(context.documents, context.config.addresses.bankServer, bankId, code);
+    if (!request)
+        return tell(context, kTitle, kUploadFailed);
     setBusy(context, true);
     recordUploadTime(context.keys, context.runtime.clock().epochSeconds());
-    if (!request) {
-        setBusy(context, false);
-        return tell(context, kTitle, kUploadFailed);
-    }
     const engine::Lifetime life = owner.lifetime();
     context.http.request(std::move(*request), [&context, life](const engine::HttpReply& reply) {
         setBusy(context, false);
