@@ -110,4 +110,9 @@ struct AppState {
     std::optional<std::array<double, 3>> goldColor;    // the diary's accent colour once set
 };
 
+// Whether the app runs as that edition.
+inline bool isEdition(const AppState& state, Edition edition) {
+    return isEdition(state.editionRecord, edition);
+}
+
 } // namespace app

@@ -8,7 +8,7 @@ namespace app {
 
 void countUsage(AppServices& context) {
     const AppState& state = context.state;
-    if (state.editionRecord.input_appTitle != editionTitle(Edition::Halvorin))
+    if (!isEdition(state, Edition::Halvorin))
         return;
     const BankEntry* bank = nullptr;
     for (const auto& entry : state.editionRecord.input_level0ccc) {

@@ -6,10 +6,6 @@ namespace app {
 
 namespace {
 
-bool isEdition(const AppState& state, Edition edition) {
-    return state.editionRecord.input_appTitle == editionTitle(edition);
-}
-
 bool isCandidate(const PaperEntry& entry, const AppState& state) {
     if (entry.C != state.select1)
         return false;

@@ -234,7 +234,7 @@ QuestionList applyYearRange(AppState& state, const engine::KeyStore& keys, Quest
 PaperQuestions examinationQuestions(AppState& state, const engine::KeyStore& keys,
                                     const BankTextSource& texts, const engine::Console& console) {
     PaperQuestions papers;
-    if (state.editionRecord.input_appTitle != editionTitle(Edition::Veltrano))
+    if (!isEdition(state, Edition::Veltrano))
         return papers;
 
     SubjectLoader loader(texts, console);

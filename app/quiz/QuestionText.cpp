@@ -1,5 +1,7 @@
 #include "app/quiz/QuestionText.h"
 
+#include "app/config/EditionRecord.h"
+
 #include <array>
 
 namespace app {
@@ -31,8 +33,9 @@ std::size_t boundaryFrom(std::string_view text, std::size_t at) {
 } // namespace
 
 bool isEnglishMode(std::string_view appTitle, std::string_view select0, std::string_view select1) {
-    bool on = appTitle == "Brantoly" || select1 == "外國語（英語）" || select1 == "英文" ||
-              select0 == "英文" || contains(select1, "英文") || contains(select1, "英語");
+    bool on = appTitle == editionTitle(Edition::Brantoly) || select1 == "外國語（英語）" ||
+              select1 == "英文" || select0 == "英文" || contains(select1, "英文") ||
+              contains(select1, "英語");
     if (contains(select1, "與英文") || contains(select1, "與英語")) {
         on = false;
     }

@@ -1,5 +1,7 @@
 #include "app/quiz/QuizLabel.h"
 
+#include "app/config/EditionRecord.h"
+
 namespace app {
 
 namespace {
@@ -22,7 +24,7 @@ std::string quizLabelText(const QuizLabelInput& input) {
     std::string text;
     if (input.select0 == kCustomSubject) {
         text = input.select2;
-    } else if (input.appTitle == "Fandoral") {
+    } else if (input.appTitle == editionTitle(Edition::Fandoral)) {
         text = input.select1 + " - " + input.select2;
     } else {
         text = input.select2 + (input.select1.size() > kLongBankName ? "\n" : " ") + input.select1;

@@ -48,6 +48,10 @@ struct ScrollState {
     double contentHeight() const;
     void stopMotion();
     bool handle(const TouchEvent& event);
+    void touchBegan(const TouchEvent& event, const DisplayObject& self);
+    void touchMoved(const TouchEvent& event);
+    // Ended or cancelled: a drag may fling; otherwise the rows hear of the tap or its end.
+    void touchFinished(const TouchEvent& event, const DisplayObject& self);
     void startFling();
 };
 

@@ -77,64 +77,16 @@ bool ScrollState::handle(const TouchEvent& event) {
     if (!self) {
         return false;
     }
-    const double dx = event.x - event.xStart;
-    const double dy = event.y - event.yStart;
     switch (event.phase) {
-    case TouchPhase::began: {
-        stopMotion();
-        runtime->touch().setFocus(event.id, DisplayObject(self));
-        // A touch handed over mid-drag scrolls at once, from where the finger is now.
-        const bool handedOver = std::max(std::abs(dx), std::abs(dy)) > kTapSlop;
-        dragging = handedOver || !rows.began;
-        sideways = false;
-        anchorY = event.y;
-        anchorContent = position();
-        lastY = event.y;
-        lastTime = event.time;
-        velocity = 0;
-        if (!handedOver && rows.began) {
-            rows.began(event);
-        }
+    case TouchPhase::began:
+        touchBegan(event, DisplayObject(self));
         break;
-    }
     case TouchPhase::moved:
-        if (!dragging && !sideways) {
-            if (std::abs(dy) > kTapSlop) {
-                dragging = true;
-                anchorY = event.y;
-                anchorContent = position();
-                if (rows.cancel) {
-                    rows.cancel();
-                }
-            } else if (std::abs(dx) > kTapSlop) {
-                sideways = true; // a row swipe; the list does not move
-            }
-        }
-        if (dragging) {
-            if (event.time > lastTime) {
-                velocity = (event.y - lastY) / (event.time - lastTime);
-            }
-            lastY = event.y;
-            lastTime = event.time;
-            setPosition(std::clamp(anchorContent + event.y - anchorY, lowest(), 0.0));
-        }
+        touchMoved(event);
         break;
     case TouchPhase::ended:
     case TouchPhase::cancelled:
-        if (runtime->touch().focusOf(event.id) == DisplayObject(self)) {
-            runtime->touch().setFocus(event.id, {});
-        }
-        if (dragging) {
-            if (event.phase == TouchPhase::ended && event.time - lastTime <= kFlingWindowMs) {
-                startFling();
-            }
-        } else if (event.phase == TouchPhase::ended && rows.ended) {
-            rows.ended(event, sideways);
-        } else if (rows.cancel) {
-            rows.cancel();
-        }
-        dragging = false;
-        sideways = false;
+        touchFinished(event, DisplayObject(self));
         break;
     }
     if (listener) {
@@ -142,6 +94,64 @@ bool ScrollState::handle(const TouchEvent& event) {
         told(event);
     }
     return true;
+}
+
+void ScrollState::touchBegan(const TouchEvent& event, const DisplayObject& self) {
+    stopMotion();
+    runtime->touch().setFocus(event.id, self);
+    // A touch handed over mid-drag scrolls at once, from where the finger is now.
+    const bool handedOver =
+        std::max(std::abs(event.x - event.xStart), std::abs(event.y - event.yStart)) > kTapSlop;
+    dragging = handedOver || !rows.began;
+    sideways = false;
+    anchorY = event.y;
+    anchorContent = position();
+    lastY = event.y;
+    lastTime = event.time;
+    velocity = 0;
+    if (!handedOver && rows.began) {
+        rows.began(event);
+    }
+}
+
+void ScrollState::touchMoved(const TouchEvent& event) {
+    if (!dragging && !sideways) {
+        if (std::abs(event.y - event.yStart) > kTapSlop) {
+            dragging = true;
+            anchorY = event.y;
+            anchorContent = position();
+            if (rows.cancel) {
+                rows.cancel();
+            }
+        } else if (std::abs(event.x - event.xStart) > kTapSlop) {
+            sideways = true; // a row swipe; the list does not move
+        }
+    }
+    if (dragging) {
+        if (event.time > lastTime) {
+            velocity = (event.y - lastY) / (event.time - lastTime);
+        }
+        lastY = event.y;
+        lastTime = event.time;
+        setPosition(std::clamp(anchorContent + event.y - anchorY, lowest(), 0.0));
+    }
+}
+
+void ScrollState::touchFinished(const TouchEvent& event, const DisplayObject& self) {
+    if (runtime->touch().focusOf(event.id) == self) {
+        runtime->touch().setFocus(event.id, {});
+    }
+    if (dragging) {
+        if (event.phase == TouchPhase::ended && event.time - lastTime <= kFlingWindowMs) {
+            startFling();
+        }
+    } else if (event.phase == TouchPhase::ended && rows.ended) {
+        rows.ended(event, sideways);
+    } else if (rows.cancel) {
+        rows.cancel();
+    }
+    dragging = false;
+    sideways = false;
 }
 
 ScrollView::ScrollView(std::shared_ptr<Node> node, std::shared_ptr<ScrollState> state)

@@ -133,75 +133,13 @@ void NativeWidgets::syncTextInputs() {
     for (const engine::TextInput& input : runtime_.native().textInputs()) {
         live.insert(input.identity());
         auto& slot = editors_[input.identity()];
-        if (!slot) {
-            slot = std::make_unique<Editor>();
-            slot->input = input;
-            if (input.inputKind() == engine::TextInputKind::field) {
-                auto* line = new QLineEdit(&window_);
-                QObject::connect(line, &QLineEdit::textEdited, line,
-                                 [this, input, line](const QString& text) {
-                                     // A refused edit (e.g. letters in a number field) puts the model's text
-                                     // back.
-                                     if (!input.userEdit(text.toStdString())) {
-                                         line->setText(qText(input.text()));
-                                     }
-                                     wake_();
-                                 });
-                QObject::connect(line, &QLineEdit::returnPressed, line, [this, input] {
-                    input.userSubmit();
-                    wake_();
-                });
-                slot->widget = line;
-            } else {
-                auto* box = new QPlainTextEdit(&window_);
-                QObject::connect(box, &QPlainTextEdit::textChanged, box, [this, input, box] {
-                    const std::string text = box->toPlainText().toStdString();
-                    if (text != input.text() && !input.userEdit(text)) {
-                        box->setPlainText(qText(input.text()));
-                    }
-                    wake_();
-                });
-                slot->widget = box;
-            }
-        }
+        if (!slot)
+            slot = newEditor(input);
         Editor& editor = *slot;
         if (editor.fresh || editor.revision != input.revision()) {
             editor.fresh = false;
             editor.revision = input.revision();
-            QFont font = fontFor({input.fontName(), input.fontSize()});
-            font.setPixelSize(std::max(1, int(std::lround(input.fontSize() * pixelsPerUnit()))));
-            editor.widget->setFont(font);
-            QPalette palette = editor.widget->palette();
-            const engine::Color c = input.textColor();
-            palette.setColor(QPalette::Text,
-                             QColor::fromRgbF(float(c.r), float(c.g), float(c.b), float(c.a)));
-            editor.widget->setPalette(palette);
-            const Qt::Alignment across = input.align() == engine::TextAlign::center  ? Qt::AlignHCenter
-                                         : input.align() == engine::TextAlign::right ? Qt::AlignRight
-                                                                                     : Qt::AlignLeft;
-            if (auto* line = qobject_cast<QLineEdit*>(editor.widget)) {
-                if (line->text().toStdString() != input.text()) {
-                    line->setText(qText(input.text()));
-                }
-                line->setPlaceholderText(qText(input.placeholder()));
-                line->setAlignment(across | Qt::AlignVCenter);
-                line->setFrame(input.hasBackground());
-                line->setValidator(validatorFor(input.inputType(), line));
-                line->setInputMethodHints(input.inputType() == engine::InputType::number ? Qt::ImhDigitsOnly
-                                          : input.inputType() == engine::InputType::decimal
-                                              ? Qt::ImhFormattedNumbersOnly
-                                              : Qt::ImhNone);
-            } else if (auto* box = qobject_cast<QPlainTextEdit*>(editor.widget)) {
-                if (box->toPlainText().toStdString() != input.text()) {
-                    box->setPlainText(qText(input.text()));
-                }
-                box->setPlaceholderText(qText(input.placeholder()));
-                box->setReadOnly(!input.isEditable());
-                box->setFrameShape(input.hasBackground() ? QFrame::StyledPanel : QFrame::NoFrame);
-            }
-            // Without a background the control shows the view under it.
-            editor.widget->setStyleSheet(input.hasBackground() ? ""
-                                                               : "background: transparent; border: none;");
+            applyLook(editor);
         }
         editor.widget->setGeometry(pixelBox(input));
         editor.widget->setVisible(input.isShown() && input.effectiveAlpha() > 0.05);
@@ -218,6 +156,73 @@ void NativeWidgets::syncTextInputs() {
             }
         }
     }
+}
+
+std::unique_ptr<NativeWidgets::Editor> NativeWidgets::newEditor(const engine::TextInput& input) {
+    auto editor = std::make_unique<Editor>();
+    editor->input = input;
+    if (input.inputKind() == engine::TextInputKind::field) {
+        auto* line = new QLineEdit(&window_);
+        QObject::connect(line, &QLineEdit::textEdited, line, [this, input, line](const QString& text) {
+            // A refused edit (e.g. letters in a number field) puts the model's text back.
+            if (!input.userEdit(text.toStdString())) {
+                line->setText(qText(input.text()));
+            }
+            wake_();
+        });
+        QObject::connect(line, &QLineEdit::returnPressed, line, [this, input] {
+            input.userSubmit();
+            wake_();
+        });
+        editor->widget = line;
+    } else {
+        auto* box = new QPlainTextEdit(&window_);
+        QObject::connect(box, &QPlainTextEdit::textChanged, box, [this, input, box] {
+            const std::string text = box->toPlainText().toStdString();
+            if (text != input.text() && !input.userEdit(text)) {
+                box->setPlainText(qText(input.text()));
+            }
+            wake_();
+        });
+        editor->widget = box;
+    }
+    return editor;
+}
+
+void NativeWidgets::applyLook(Editor& editor) {
+    const engine::TextInput& input = editor.input;
+    QFont font = fontFor({input.fontName(), input.fontSize()});
+    font.setPixelSize(std::max(1, int(std::lround(input.fontSize() * pixelsPerUnit()))));
+    editor.widget->setFont(font);
+    QPalette palette = editor.widget->palette();
+    const engine::Color c = input.textColor();
+    palette.setColor(QPalette::Text, QColor::fromRgbF(float(c.r), float(c.g), float(c.b), float(c.a)));
+    editor.widget->setPalette(palette);
+    const Qt::Alignment across = input.align() == engine::TextAlign::center  ? Qt::AlignHCenter
+                                 : input.align() == engine::TextAlign::right ? Qt::AlignRight
+                                                                             : Qt::AlignLeft;
+    if (auto* line = qobject_cast<QLineEdit*>(editor.widget)) {
+        if (line->text().toStdString() != input.text()) {
+            line->setText(qText(input.text()));
+        }
+        line->setPlaceholderText(qText(input.placeholder()));
+        line->setAlignment(across | Qt::AlignVCenter);
+        line->setFrame(input.hasBackground());
+        line->setValidator(validatorFor(input.inputType(), line));
+        line->setInputMethodHints(input.inputType() == engine::InputType::number ? Qt::ImhDigitsOnly
+                                  : input.inputType() == engine::InputType::decimal
+                                      ? Qt::ImhFormattedNumbersOnly
+                                      : Qt::ImhNone);
+    } else if (auto* box = qobject_cast<QPlainTextEdit*>(editor.widget)) {
+        if (box->toPlainText().toStdString() != input.text()) {
+            box->setPlainText(qText(input.text()));
+        }
+        box->setPlaceholderText(qText(input.placeholder()));
+        box->setReadOnly(!input.isEditable());
+        box->setFrameShape(input.hasBackground() ? QFrame::StyledPanel : QFrame::NoFrame);
+    }
+    // Without a background the control shows the view under it.
+    editor.widget->setStyleSheet(input.hasBackground() ? "" : "background: transparent; border: none;");
 }
 
 void NativeWidgets::syncAlerts() {

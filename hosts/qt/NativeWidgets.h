@@ -44,6 +44,10 @@ class NativeWidgets {
     struct Player;
 
     void syncTextInputs();
+    // A Qt editor for the input, wired to hand the user's edits to the model.
+    std::unique_ptr<Editor> newEditor(const engine::TextInput& input);
+    // The input's font, colour, alignment, text and kind of field on its editor.
+    void applyLook(Editor& editor);
     void syncAlerts();
     void syncWebViews();
     void syncAudio();

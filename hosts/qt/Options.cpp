@@ -51,9 +51,11 @@ std::string usageText(const Options& defaults) {
            "  --help              this text\n";
 }
 
-ParsedOptions parseOptions(const std::vector<std::string>& arguments, Options defaults) {
-    Options options = std::move(defaults);
-    using Setter = std::function<std::optional<std::string>(const std::string&)>;
+namespace {
+
+// The options that take a value, each with what it sets in `options`.
+using Setter = std::function<std::optional<std::string>(const std::string&)>;
+std::map<std::string, Setter> valuedOptions(Options& options) {
     auto number = [](int& target, int lowest, int highest) {
         return [&target, lowest, highest](const std::string& value) -> std::optional<std::string> {
             const auto parsed = wholeNumber(value, lowest, highest);
@@ -71,7 +73,7 @@ ParsedOptions parseOptions(const std::vector<std::string>& arguments, Options de
             return std::nullopt;
         };
     };
-    const std::map<std::string, Setter> valued = {
+    return {
         {"--documents", path(options.documents)},
         {"--resources",
          [&](const std::string& value) -> std::optional<std::string> {
@@ -98,7 +100,13 @@ ParsedOptions parseOptions(const std::vector<std::string>& arguments, Options de
         {"--height", number(options.height, 64, 8192)},
         {"--fps", number(options.framesPerSecond, 1, 240)},
     };
+}
 
+} // namespace
+
+ParsedOptions parseOptions(const std::vector<std::string>& arguments, Options defaults) {
+    Options options = std::move(defaults);
+    const std::map<std::string, Setter> valued = valuedOptions(options);
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
         if (argument == "--help" || argument == "-h") {

@@ -99,79 +99,97 @@ int ScriptRunner::run(std::istream& script, const std::string& scriptName,
 }
 
 std::optional<std::string> ScriptRunner::perform(std::string_view command, std::string_view argument) {
-    if (command == "wait") {
-        const auto ms = numbers(argument, 1);
-        if (!ms || (*ms)[0] < 0) {
-            return "expects a number of milliseconds";
-        }
-        wait((*ms)[0]);
-        return std::nullopt;
-    }
-    if (command == "tap") {
-        const auto found = argument.empty() ? std::nullopt : driver_.topmostSeenText(argument);
-        if (!found) {
-            return "no visible text \"" + std::string(argument) + "\"";
-        }
-        driver_.tap(found->object);
-        return std::nullopt;
-    }
-    if (command == "tapat") {
-        const auto at = numbers(argument, 2);
-        if (!at) {
-            return "expects X Y in content units";
-        }
-        driver_.tapAt((*at)[0], (*at)[1]);
-        return std::nullopt;
-    }
-    if (command == "drag") {
-        const auto path = numbers(argument, 5);
-        if (!path || (*path)[4] < 0) {
-            return "expects X1 Y1 X2 Y2 MS";
-        }
-        const auto& p = *path;
-        driver_.drag(p[0], p[1], p[2], p[3], p[4]);
-        return std::nullopt;
-    }
-    if (command == "back") {
-        if (!driver_.hasKeyboard()) {
-            return "the window does not have the keyboard";
-        }
-        if (!driver_.pressKey("back")) {
-            // Nobody took the key: the app leaves, as on the phone.
-            runtime_.print("exit: back key");
-            exited_ = true;
-        }
-        return std::nullopt;
-    }
-    if (command == "type") {
-        if (!driver_.focusedInput()) {
-            return "no text field has the keyboard";
-        }
-        if (!driver_.type(argument)) {
-            return "the text field refused the text";
-        }
-        return std::nullopt;
-    }
-    if (command == "alert") {
-        return answerAlert(argument);
-    }
-    if (command == "shot") {
-        return shot(std::string(argument));
-    }
-    if (command == "expect" || command == "absent") {
-        if (argument.empty()) {
-            return "expects a text";
-        }
-        if (isSeen(argument) != (command == "expect")) {
-            return command == "expect" ? "not on screen" : "still on screen";
-        }
-        return std::nullopt;
-    }
-    if (command == "dump") {
-        dump();
-        return std::nullopt;
+    using Command = std::optional<std::string> (ScriptRunner::*)(std::string_view);
+    static constexpr std::pair<std::string_view, Command> kCommands[] = {
+        {"wait", &ScriptRunner::waitCommand},     {"tap", &ScriptRunner::tapCommand},
+        {"tapat", &ScriptRunner::tapAtCommand},   {"drag", &ScriptRunner::dragCommand},
+        {"back", &ScriptRunner::backCommand},     {"type", &ScriptRunner::typeCommand},
+        {"alert", &ScriptRunner::answerAlert},    {"shot", &ScriptRunner::shotCommand},
+        {"expect", &ScriptRunner::expectCommand}, {"absent", &ScriptRunner::absentCommand},
+        {"dump", &ScriptRunner::dumpCommand},
+    };
+    for (const auto& [name, run] : kCommands) {
+        if (name == command)
+            return (this->*run)(argument);
     }
     return "unknown command";
+}
+
+std::optional<std::string> ScriptRunner::waitCommand(std::string_view argument) {
+    const auto ms = numbers(argument, 1);
+    if (!ms || (*ms)[0] < 0)
+        return "expects a number of milliseconds";
+    wait((*ms)[0]);
+    return std::nullopt;
+}
+
+std::optional<std::string> ScriptRunner::tapCommand(std::string_view argument) {
+    const auto found = argument.empty() ? std::nullopt : driver_.topmostSeenText(argument);
+    if (!found)
+        return "no visible text \"" + std::string(argument) + "\"";
+    driver_.tap(found->object);
+    return std::nullopt;
+}
+
+std::optional<std::string> ScriptRunner::tapAtCommand(std::string_view argument) {
+    const auto at = numbers(argument, 2);
+    if (!at)
+        return "expects X Y in content units";
+    driver_.tapAt((*at)[0], (*at)[1]);
+    return std::nullopt;
+}
+
+std::optional<std::string> ScriptRunner::dragCommand(std::string_view argument) {
+    const auto path = numbers(argument, 5);
+    if (!path || (*path)[4] < 0)
+        return "expects X1 Y1 X2 Y2 MS";
+    const auto& p = *path;
+    driver_.drag(p[0], p[1], p[2], p[3], p[4]);
+    return std::nullopt;
+}
+
+std::optional<std::string> ScriptRunner::backCommand(std::string_view) {
+    if (!driver_.hasKeyboard())
+        return "the window does not have the keyboard";
+    if (!driver_.pressKey("back")) {
+        // Nobody took the key: the app leaves, as on the phone.
+        runtime_.print("exit: back key");
+        exited_ = true;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> ScriptRunner::typeCommand(std::string_view argument) {
+    if (!driver_.focusedInput())
+        return "no text field has the keyboard";
+    if (!driver_.type(argument))
+        return "the text field refused the text";
+    return std::nullopt;
+}
+
+std::optional<std::string> ScriptRunner::shotCommand(std::string_view argument) {
+    return shot(std::string(argument));
+}
+
+std::optional<std::string> ScriptRunner::expectCommand(std::string_view argument) {
+    if (argument.empty())
+        return "expects a text";
+    if (!isSeen(argument))
+        return "not on screen";
+    return std::nullopt;
+}
+
+std::optional<std::string> ScriptRunner::absentCommand(std::string_view argument) {
+    if (argument.empty())
+        return "expects a text";
+    if (isSeen(argument))
+        return "still on screen";
+    return std::nullopt;
+}
+
+std::optional<std::string> ScriptRunner::dumpCommand(std::string_view) {
+    dump();
+    return std::nullopt;
 }
 
 void ScriptRunner::wait(double ms) {

@@ -45,6 +45,17 @@ class ScriptRunner {
   private:
     // Nothing when the line was carried out, else why not.
     std::optional<std::string> perform(std::string_view command, std::string_view argument);
+    // One script command each; the text of what went wrong, or nothing.
+    std::optional<std::string> waitCommand(std::string_view argument);
+    std::optional<std::string> tapCommand(std::string_view argument);
+    std::optional<std::string> tapAtCommand(std::string_view argument);
+    std::optional<std::string> dragCommand(std::string_view argument);
+    std::optional<std::string> backCommand(std::string_view argument);
+    std::optional<std::string> typeCommand(std::string_view argument);
+    std::optional<std::string> shotCommand(std::string_view argument);
+    std::optional<std::string> expectCommand(std::string_view argument);
+    std::optional<std::string> absentCommand(std::string_view argument);
+    std::optional<std::string> dumpCommand(std::string_view argument);
     // Lets the Driver's time pass; on a virtual clock replies of a real network still arrive.
     void wait(double ms);
     // Writes the current frame as DIR/NAME.png.

@@ -21,14 +21,6 @@ struct CalorieRig : SideToolsRig {
     }
     engine::Scene* listScene() { return rig.engine.runtime.scenes().scene("calorie"); }
 
-    bool tapId(std::string_view id) {
-        const auto found = driver().findId(id);
-        if (found.empty())
-            return false;
-        driver().tap(found.front().object);
-        driver().runUntilIdle();
-        return true;
-    }
     std::optional<testhost::FoundObject> text(std::string_view shown) const {
         return driver().topmostVisibleText(shown);
     }

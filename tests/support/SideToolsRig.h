@@ -41,6 +41,15 @@ struct SideToolsRig {
         rig.driver.tapAt(x, y);
         rig.driver.runUntilIdle();
     }
+    // Taps the first object of that id.
+    bool tapId(std::string_view id) {
+        const auto found = rig.driver.findId(id);
+        if (found.empty())
+            return false;
+        rig.driver.tap(found.front().object);
+        rig.driver.runUntilIdle();
+        return true;
+    }
     bool tap(std::string_view text) {
         const bool found = rig.driver.tap(text);
         rig.driver.runUntilIdle();

@@ -176,24 +176,10 @@ void buildBackdrop(OpenPicker& picker, const std::shared_ptr<OpenPicker>& shared
     });
 }
 
-void buildPanel(OpenPicker& picker, const std::shared_ptr<OpenPicker>& shared) {
+// The saturation-value square, its darkening gradient and the round cursor over it.
+void addSquare(OpenPicker& picker, const std::shared_ptr<OpenPicker>& shared) {
     auto& display = picker.context.runtime.display();
     const double d = picker.d;
-    picker.panel = display.newGroup(picker.root);
-    picker.panel.setId("colorPickerPanel");
-    picker.panel.setYScale(picker.s);
-    picker.panel.setPosition(engine::kContentWidth / 2 - kPanelShift * d,
-                             engine::kContentHeight / 2 + engine::kContentHeight);
-    picker.panel.setAlpha(0);
-
-    engine::DisplayObject background = display.newRoundedRect(
-        picker.panel, kPanelShift * d, kPanelShift * d / picker.s, 1.75 * d, 1.65 * d, d / 5);
-    background.setFillColor(Color::grey(0.85));
-    background.setStrokeColor(Color::grey(0, 0.6));
-    background.setStrokeWidth(0.04 * d);
-    background.addTouchListener(swallowing());
-    background.addTapListener(swallowingTaps());
-
     picker.square = display.newRect(picker.panel, 0, 0, d, d);
     picker.square.setId("colorPickerSquare");
     picker.square.addTouchListener([shared](const engine::TouchEvent& event) {
@@ -210,7 +196,12 @@ void buildPanel(OpenPicker& picker, const std::shared_ptr<OpenPicker>& shared) {
     picker.cursor.setFillColor(Color::grey(0, 0));
     picker.cursor.setStrokeColor(Color::grey(0.85));
     picker.cursor.setStrokeWidth(d / 80);
+}
 
+// The hue bar right of the square, in six gradient steps, with its marker.
+void addHueBar(OpenPicker& picker, const std::shared_ptr<OpenPicker>& shared) {
+    auto& display = picker.context.runtime.display();
+    const double d = picker.d;
     picker.bar = display.newGroup(picker.panel);
     picker.bar.setId("colorPickerHueBar");
     picker.bar.setX(kControlOffset * d);
@@ -230,6 +221,28 @@ void buildPanel(OpenPicker& picker, const std::shared_ptr<OpenPicker>& shared) {
     picker.barMarker.setFillColor(Color::grey(1, 0.5));
     picker.barMarker.setStrokeColor(Color::grey(1));
     picker.barMarker.setStrokeWidth(d / 80);
+}
+
+void buildPanel(OpenPicker& picker, const std::shared_ptr<OpenPicker>& shared) {
+    auto& display = picker.context.runtime.display();
+    const double d = picker.d;
+    picker.panel = display.newGroup(picker.root);
+    picker.panel.setId("colorPickerPanel");
+    picker.panel.setYScale(picker.s);
+    picker.panel.setPosition(engine::kContentWidth / 2 - kPanelShift * d,
+                             engine::kContentHeight / 2 + engine::kContentHeight);
+    picker.panel.setAlpha(0);
+
+    engine::DisplayObject background = display.newRoundedRect(
+        picker.panel, kPanelShift * d, kPanelShift * d / picker.s, 1.75 * d, 1.65 * d, d / 5);
+    background.setFillColor(Color::grey(0.85));
+    background.setStrokeColor(Color::grey(0, 0.6));
+    background.setStrokeWidth(0.04 * d);
+    background.addTouchListener(swallowing());
+    background.addTapListener(swallowingTaps());
+
+    addSquare(picker, shared);
+    addHueBar(picker, shared);
 
     // The alpha slider stays hidden, so the alpha given is kept.
     picker.slider = display.newRect(picker.panel, 0, kControlOffset * d, d, 0.15 * d);

@@ -34,6 +34,7 @@ const engine::Color kRightColour = engine::Color::bytes(85, 182, 224);
 const engine::Color kWrongColour = engine::Color::bytes(238, 139, 147);
 const engine::Color kStarColour = engine::Color::bytes(245, 204, 99);
 const engine::Color kStarLossColour = engine::Color::bytes(245, 99, 113);
+const engine::Color kDarkCardColour = engine::Color::bytes(63, 75, 91);
 
 std::string labelOf(const std::variant<int, std::string>& select2) {
     if (const auto* text = std::get_if<std::string>(&select2))
@@ -63,7 +64,20 @@ class GameoverScene : public engine::Scene {
     }
 
   private:
+    // The y of the right, wrong and star rows of the card.
+    struct CountRows {
+        double rightY;
+        double wrongY;
+        double starY;
+    };
+
     void build();
+    void addTitle();
+    engine::Text addElapsedTime();
+    void addCard(double cardY);
+    void addScoreCircle(engine::Text& time, double timeCentre);
+    void addAnswerCounts(const CountRows& rows);
+    void addStarCount(const CountRows& rows);
     void endResumableQuiz();
     void addHeaderBand();
     void addButtons(double y);
@@ -74,6 +88,8 @@ class GameoverScene : public engine::Scene {
     bool dark() const { return isDark(context_.state); }
     // The plain text grey.
     double grey() const { return dark() ? 0.7 : 0.55; }
+    engine::Color countGrey() const { return engine::Color::grey(dark() ? 0.75 : grey()); }
+    double top() const { return context_.state.topBgY0 + context_.state.topBgY; }
     engine::Display& display() { return context_.runtime.display(); }
 
     AppContext& context_;
@@ -86,104 +102,133 @@ class GameoverScene : public engine::Scene {
 void GameoverScene::build() {
     AppState& state = context_.state;
     const double s = context_.s();
-    const double top = state.topBgY0 + state.topBgY;
-    const engine::Group group = view();
-    group.removeChildren();
+    view().removeChildren();
     state.previousPage = "level1";
 
     endResumableQuiz();
     addHeaderBand();
+    addTitle();
 
-    const std::string label = labelOf(state.select2);
-    addTopBar(context_,
-              label == kAllQuestionsLabel ? state.select1 + " " + label : label + " " + state.select1, 160,
-              group);
-
-    const auto elapsed = static_cast<long long>(
-        std::floor(context_.runtime.clock().millisSinceLaunch() / 1000) - state.quizStartTime);
-    engine::Text time = addText(context_, group, elapsedTimeText(elapsed), 160, 0, kFontSize * 0.84, false,
-                                engine::Color::grey(1));
-    time.setAnchorY(0);
-    time.setY(top + 18 * s);
+    engine::Text time = addElapsedTime();
     const double timeCentre = time.y() + time.height() / 2;
-
     const double cardY = timeCentre + (s > 1 ? 83 : 90 * s) + kCardHeight / 2;
-    engine::DisplayObject card = display().newImage(group, "images/rectBg.png", kCardWidth, kCardHeight);
-    card.setPosition(160, cardY);
+    addCard(cardY);
+    addScoreCircle(time, timeCentre);
 
-    const double circleHeight = 130 * s;
-    double circleY = timeCentre + 90 * s;
-    if (s > 1) {
-        time.setY(top + 6 * s);
-        circleY = time.y() + time.height() / 2 + 78 * s;
-    }
-    engine::DisplayObject circle =
-        display().newImage(group, "images/gameoverCircle.png", kCircleWidth, circleHeight);
-    circle.setPosition(160, circleY);
-
-    engine::DisplayObject word1 = display().newImage(group, "images/gameoverWord1.png", 48.5, 15.5 * s);
-    word1.setPosition(160, circleY - 0.28 * circleHeight);
-    engine::DisplayObject word2 = display().newImage(group, "images/gameoverWord2.png", 21.5, 16.5 * s);
-    word2.setPosition(160 + 0.32 * kCircleWidth, circleY - 0.144 * circleHeight);
-
-    const int score = quizScore(state.rightNum, state.wrongNum);
-    addText(context_, group, std::to_string(score), 160, circleY + 0.026 * circleHeight, 43, true,
-            dark() ? engine::Color::bytes(233, 234, 236) : engine::Color::bytes(67, 79, 225));
-
-    const engine::Color countGrey = engine::Color::grey(dark() ? 0.75 : grey());
-    const double rightY = cardY + 0.01 * kCardHeight;
-    const double wrongY = cardY + 0.17 * kCardHeight;
-    const double starY = cardY + 0.33 * kCardHeight;
-    engine::DisplayObject rightIcon = display().newImage(group, "images/circled2.png", 12.5, 12.5 * s);
-    rightIcon.setPosition(80, rightY);
-    rightIcon.setAlpha(0.93);
-    rightIcon.setFillColor(kRightColour);
-    engine::DisplayObject wrongIcon = display().newImage(group, "images/wrong2.png", 12.3, 12.3 * s);
-    wrongIcon.setPosition(80, wrongY);
-    wrongIcon.setAlpha(0.93);
-    wrongIcon.setFillColor(kWrongColour);
-    addText(context_, group, std::to_string(state.rightNum), 230, rightY - 14 * s, 14, false, countGrey, 1);
-    addText(context_, group, std::to_string(state.wrongNum), 230, wrongY - 14 * s, 14, false, countGrey, 1);
-
-    addText(context_, group, praiseOf(score), 160, cardY - 0.15 * kCardHeight, kFontSize * 0.8, false,
+    const CountRows rows{cardY + 0.01 * kCardHeight, cardY + 0.17 * kCardHeight, cardY + 0.33 * kCardHeight};
+    addAnswerCounts(rows);
+    addText(context_, view(), praiseOf(quizScore(state.rightNum, state.wrongNum)), 160,
+            cardY - 0.15 * kCardHeight, kFontSize * 0.8, false,
             engine::Color::grey(dark() ? 0.85 : grey() - 0.1));
 
     addButtons(cardY + kCardHeight / 2 + (s < 1 ? 25.5 : 17.5) * s);
     recordHistory();
+    addStarCount(rows);
 
+    // A retry or review starts from the new count; the screen catches up step by step.
+    const double before = state.gameoverStarCount.chosen;
+    state.gameoverStarCount.chosen += state.addStar;
+    startCountUp(before);
+
+    countUsage(context_);
+}
+
+void GameoverScene::addTitle() {
+    const AppState& state = context_.state;
+    const std::string label = labelOf(state.select2);
+    addTopBar(context_,
+              label == kAllQuestionsLabel ? state.select1 + " " + label : label + " " + state.select1, 160,
+              view());
+}
+
+engine::Text GameoverScene::addElapsedTime() {
+    const AppState& state = context_.state;
+    const auto elapsed = static_cast<long long>(
+        std::floor(context_.runtime.clock().millisSinceLaunch() / 1000) - state.quizStartTime);
+    engine::Text time = addText(context_, view(), elapsedTimeText(elapsed), 160, 0, kFontSize * 0.84, false,
+                                engine::Color::grey(1));
+    time.setAnchorY(0);
+    time.setY(top() + 18 * context_.s());
+    return time;
+}
+
+void GameoverScene::addCard(double cardY) {
+    engine::DisplayObject card = display().newImage(view(), "images/rectBg.png", kCardWidth, kCardHeight);
+    card.setPosition(160, cardY);
+    if (dark())
+        card.setFillColor(kDarkCardColour);
+}
+
+void GameoverScene::addScoreCircle(engine::Text& time, double timeCentre) {
+    const AppState& state = context_.state;
+    const double s = context_.s();
+    const double circleHeight = 130 * s;
+    double circleY = timeCentre + 90 * s;
+    // On tall screens the time moves up and the circle hangs below it.
+    if (s > 1) {
+        time.setY(top() + 6 * s);
+        circleY = time.y() + time.height() / 2 + 78 * s;
+    }
+    engine::DisplayObject circle =
+        display().newImage(view(), "images/gameoverCircle.png", kCircleWidth, circleHeight);
+    circle.setPosition(160, circleY);
+
+    engine::DisplayObject word1 = display().newImage(view(), "images/gameoverWord1.png", 48.5, 15.5 * s);
+    word1.setPosition(160, circleY - 0.28 * circleHeight);
+    engine::DisplayObject word2 = display().newImage(view(), "images/gameoverWord2.png", 21.5, 16.5 * s);
+    word2.setPosition(160 + 0.32 * kCircleWidth, circleY - 0.144 * circleHeight);
+    if (dark()) {
+        circle.setFillColor(kDarkCardColour);
+        word1.setFillColor(engine::Color::grey(0.9));
+        word2.setFillColor(engine::Color::grey(0.9));
+    }
+
+    const int score = quizScore(state.rightNum, state.wrongNum);
+    addText(context_, view(), std::to_string(score), 160, circleY + 0.026 * circleHeight, 43, true,
+            dark() ? engine::Color::bytes(233, 234, 236) : engine::Color::bytes(67, 79, 225));
+}
+
+void GameoverScene::addAnswerCounts(const CountRows& rows) {
+    const AppState& state = context_.state;
+    const double s = context_.s();
+    const auto addIcon = [&](const char* file, double size, double y, const engine::Color& colour) {
+        engine::DisplayObject icon = display().newImage(view(), file, size, size * s);
+        icon.setPosition(80, y);
+        icon.setAlpha(0.93);
+        icon.setFillColor(colour);
+    };
+    addIcon("images/circled2.png", 12.5, rows.rightY, kRightColour);
+    addIcon("images/wrong2.png", 12.3, rows.wrongY, kWrongColour);
+    addText(context_, view(), std::to_string(state.rightNum), 230, rows.rightY - 14 * s, 14, false,
+            countGrey(), 1);
+    addText(context_, view(), std::to_string(state.wrongNum), 230, rows.wrongY - 14 * s, 14, false,
+            countGrey(), 1);
+}
+
+void GameoverScene::addStarCount(const CountRows& rows) {
+    const AppState& state = context_.state;
+    const double s = context_.s();
+    const double starY = rows.starY;
     const bool loss = state.addStar < 0;
     const engine::Color changeColour = loss ? kStarLossColour : kStarColour;
-    addText(context_, group, std::to_string(std::abs(state.addStar)), 246, starY, kFontSize * 0.85, true,
+    addText(context_, view(), std::to_string(std::abs(state.addStar)), 246, starY, kFontSize * 0.85, true,
             changeColour, 0);
-    addText(context_, group, loss ? "-" : "+", 244, loss ? starY - 0.5 : starY, kFontSize * 0.8, true,
+    addText(context_, view(), loss ? "-" : "+", 244, loss ? starY - 0.5 : starY, kFontSize * 0.8, true,
             changeColour, 1);
 
-    engine::DisplayObject star = display().newImage(group, starIconFile(context_.keys), 17, 17 * s);
+    engine::DisplayObject star = display().newImage(view(), starIconFile(context_.keys), 17, 17 * s);
     star.setPosition(80, starY);
     star.setAlpha(0.9);
 
     const double before = state.gameoverStarCount.chosen;
     const double all = state.gameoverStarCountAll.chosen;
-    starCountText_ = addText(context_, group, numberText(before) + "/" + numberText(all), 230, starY - 14 * s,
-                             13.5, false, countGrey, 1);
+    starCountText_ = addText(context_, view(), numberText(before) + "/" + numberText(all), 230,
+                             starY - 14 * s, 13.5, false, countGrey(), 1);
 
     const auto questions = static_cast<double>(state.quizArray.size());
-    gameover::addBar(context_, group, rightY, barPercent(state.rightNum, questions), kRightColour);
-    gameover::addBar(context_, group, wrongY, barPercent(state.wrongNum, questions), kWrongColour);
-    starBar_ = gameover::addBar(context_, group, starY, barPercent(before, all), kStarColour);
-
-    // A retry or review starts from the new count; the screen catches up step by step.
-    state.gameoverStarCount.chosen += state.addStar;
-    startCountUp(before);
-
-    if (dark()) {
-        card.setFillColor(engine::Color::bytes(63, 75, 91));
-        circle.setFillColor(engine::Color::bytes(63, 75, 91));
-        word1.setFillColor(engine::Color::grey(0.9));
-        word2.setFillColor(engine::Color::grey(0.9));
-    }
-
-    countUsage(context_);
+    gameover::addBar(context_, view(), rows.rightY, barPercent(state.rightNum, questions), kRightColour);
+    gameover::addBar(context_, view(), rows.wrongY, barPercent(state.wrongNum, questions), kWrongColour);
+    starBar_ = gameover::addBar(context_, view(), starY, barPercent(before, all), kStarColour);
 }
 
 void GameoverScene::endResumableQuiz() {
@@ -195,15 +240,14 @@ void GameoverScene::endResumableQuiz() {
 }
 
 void GameoverScene::addHeaderBand() {
-    const AppState& state = context_.state;
-    const double top = state.topBgY0 + state.topBgY;
-    engine::DisplayObject band = display().newRect(view(), 160, top + 80, 320, 160);
+    const double bandTop = top();
+    engine::DisplayObject band = display().newRect(view(), 160, bandTop + 80, 320, 160);
     if (dark()) {
         band.setFillColor(kDarkBarColor);
         return;
     }
-    band.setFillColor(themeColor(state));
-    engine::Line line = display().newLine(view(), 0, top, 320, top);
+    band.setFillColor(themeColor(context_.state));
+    engine::Line line = display().newLine(view(), 0, bandTop, 320, bandTop);
     line.setStrokeColor(engine::Color::grey(1, 0.5));
     line.setStrokeWidth(0.5);
 }

@@ -62,6 +62,8 @@ class LevelScene : public engine::Scene {
     std::string book() const { return std::to_string(context_.state.levelSelect); }
     void build();
     void addCover(int unit, const std::string& letters, bool lastOpened);
+    void addFamiliarityBar(CoverParts& parts, const level::UnitFigures& figures, const level::CoverLook& look,
+                           double x, double y, double width, double height);
     void addTitleBar(bool hasBookmarks);
     void addDeleteButton();
     void openUnit(int unit);
@@ -191,23 +193,8 @@ void LevelScene::addCover(int unit, const std::string& letters, bool lastOpened)
     text.align = engine::TextAlign::center;
     display.newText(content, text).setFillColor(Color::grey(look.numberGrey));
 
-    const double barWidth = width * kInnerWidth;
-    const double barLeft = x - barWidth / 2;
-    const double barY = y + height * kBarBelowCentre;
-    parts.bar = display.newRect(content, x, barY, barWidth, height * kBarHeight);
-    parts.bar.setFillColor(Color::grey(look.barGrey));
-    parts.bar.setVisible(figures.hasFamiliarity());
-    const std::array<double, 3> widths = figures.segmentWidths(barWidth);
-    double left = barLeft;
-    for (std::size_t mark = 0; mark < widths.size(); ++mark) {
-        Color colour = kSegmentColors[mark];
-        colour.a = look.segmentAlpha;
-        parts.segments[mark] =
-            display.newRect(content, left + widths[mark] / 2, barY, widths[mark], height * kBarHeight);
-        parts.segments[mark].setFillColor(colour);
-        parts.segments[mark].setVisible(widths[mark] > 0);
-        left += widths[mark];
-    }
+    addFamiliarityBar(parts, figures, look, x, y + height * kBarBelowCentre, width * kInnerWidth,
+                      height * kBarHeight);
 
     text.text = figures.bookmarkLabel();
     text.y = y + height / 2 + kLabelBelowCover * s_;
@@ -215,6 +202,27 @@ void LevelScene::addCover(int unit, const std::string& letters, bool lastOpened)
     parts.bookmarkLabel = display.newText(content, text);
     parts.bookmarkLabel.setId("bookmarks" + std::to_string(unit));
     parts.bookmarkLabel.setFillColor(Color::grey(kLabelGrey));
+}
+
+// The grey bar under the cover and the familiarity segments laid over it from the left.
+void LevelScene::addFamiliarityBar(CoverParts& parts, const level::UnitFigures& figures,
+                                   const level::CoverLook& look, double x, double y, double width,
+                                   double height) {
+    auto& display = context_.runtime.display();
+    const engine::Group content = list_.content();
+    parts.bar = display.newRect(content, x, y, width, height);
+    parts.bar.setFillColor(Color::grey(look.barGrey));
+    parts.bar.setVisible(figures.hasFamiliarity());
+    const std::array<double, 3> widths = figures.segmentWidths(width);
+    double left = x - width / 2;
+    for (std::size_t mark = 0; mark < widths.size(); ++mark) {
+        Color colour = kSegmentColors[mark];
+        colour.a = look.segmentAlpha;
+        parts.segments[mark] = display.newRect(content, left + widths[mark] / 2, y, widths[mark], height);
+        parts.segments[mark].setFillColor(colour);
+        parts.segments[mark].setVisible(widths[mark] > 0);
+        left += widths[mark];
+    }
 }
 
 void LevelScene::addTitleBar(bool hasBookmarks) {

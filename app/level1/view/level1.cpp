@@ -28,10 +28,6 @@ constexpr double kTitleMaxWidth = 220;
 constexpr int kTitleShrinkSteps = 12;
 constexpr double kScrollDelayMs = 10;
 
-bool isEdition(const AppState& state, Edition edition) {
-    return state.editionRecord.input_appTitle == editionTitle(edition);
-}
-
 // The make-up of the Fandoral mock test, asked before it starts.
 std::string mockTestMakeUp(const std::string& bank) {
     const std::string pad = "\u3000";

@@ -22,10 +22,6 @@ namespace {
 constexpr std::size_t kMockTestPerPaper = 10;
 constexpr std::string_view kTestSubject = "測試";
 
-bool isEdition(const AppState& state, Edition edition) {
-    return state.editionRecord.input_appTitle == editionTitle(edition);
-}
-
 std::optional<double> figureOfRow(const RowFigures& figures, int row) {
     auto index = static_cast<std::size_t>(row) + 1;
     if (index >= figures.byRow.size())

@@ -40,18 +40,24 @@ engine::DisplayObject addTopBar(AppContext& context, std::string_view title, dou
     const double barHeight = state.topBgY0 + state.topBgY;
     engine::DisplayObject bar = display.newRect(group, 160, barHeight / 2, 320, barHeight);
     bar.setFillColor(state.mainBgColor > 0.5 ? themeColor(state) : kDarkBarColor);
+    addTopBarTitle(context, title, x, group);
+    return bar;
+}
 
+engine::Text addTopBarTitle(AppContext& context, std::string_view title, double x,
+                            const engine::Group& group) {
+    const AppState& state = context.state;
     engine::TextOptions options;
     options.text = std::string(title);
     options.x = x;
     options.y = state.topBgY0 + state.topBgY / 2;
     options.fontSize = kTitleSize;
-    engine::Text text = display.newText(group, options);
+    engine::Text text = context.runtime.display().newText(group, options);
     text.setFillColor(1, 1, 1);
     for (int step = 0; step < kTitleShrinkSteps && text.width() > kTitleMaxWidth; ++step) {
         text.setFontSize(text.fontSize() - kTitleShrinkStep);
     }
-    return bar;
+    return text;
 }
 
 engine::Button backBtn(AppContext& context, ReleaseHandler onRelease, const engine::Group& group) {
@@ -78,12 +84,12 @@ engine::Button backBtn(AppContext& context, ReleaseHandler onRelease, const engi
 }
 
 engine::Button topBarTextBtn(AppContext& context, std::string_view label, ReleaseHandler onRelease,
-                             const engine::Group& group) {
+                             const engine::Group& group, double width) {
     const AppState& state = context.state;
     engine::ButtonOptions options;
-    options.x = 285;
+    options.x = context.config.content.width - width / 2;
     options.y = state.topBgY0 + state.topBgY / 2;
-    options.width = 70;
+    options.width = width;
     options.height = state.topBgY - 1;
     options.shape = engine::ButtonShape::rect;
     // Nearly transparent rather than invisible, so that it still takes touches.

@@ -41,7 +41,11 @@ class QuizScene : public engine::Scene {
   private:
     // Build (quizFlow.cpp).
     void readKeys();
+    // Sets the position, counters and option orders; false when there is nothing to play.
     bool restoreOrStart();
+    void startFromTop();
+    OptionOrderSettings drawOptionOrders();
+    void restoreSavedQuiz(const OptionOrderSettings& settings);
     void addTitle();
     void addQuestionViews();
     void addBackButton();

@@ -73,10 +73,24 @@ void QuizScene::readKeys() {
 // continue mode. False when there is no question to show.
 bool QuizScene::restoreOrStart() {
     AppState& state = context_.state;
+    startFromTop();
+    const OptionOrderSettings settings = drawOptionOrders();
+    if (!state.continueQuizMode) {
+        resumeFiles_.saveQuizArray(state.quizArray);
+        resumeFiles_.saveSequences(optionSequence_);
+    } else {
+        restoreSavedQuiz(settings);
+    }
+    return !state.quizArray.empty();
+}
+
+void QuizScene::startFromTop() {
+    AppState& state = context_.state;
     position_ = 1;
     state.rightNum = 0;
     state.wrongNum = 0;
     repliedOptions_.clear();
+    // The desktop build reopens the paper at the question it was left on.
     if (context_.isDesktop() && state.LLLLL && state.LLLLL->is_object() && state.LLLLL->contains("nowNum") &&
         context_.runtime.scenes().previousName() == "level1") {
         const auto& saved = (*state.LLLLL)["nowNum"];
@@ -87,7 +101,10 @@ bool QuizScene::restoreOrStart() {
     }
     state.wrongQuizArray.clear();
     state.addStar = 0;
+}
 
+OptionOrderSettings QuizScene::drawOptionOrders() {
+    const AppState& state = context_.state;
     auto& random = context_.runtime.random();
     random.seed(static_cast<std::uint64_t>(context_.runtime.clock().epochSeconds()));
     OptionOrderSettings settings;
@@ -97,13 +114,11 @@ bool QuizScene::restoreOrStart() {
     if (settings.browseMode) {
         repliedOptions_ = browseReplies(state.quizArray);
     }
+    return settings;
+}
 
-    if (!state.continueQuizMode) {
-        resumeFiles_.saveQuizArray(state.quizArray);
-        resumeFiles_.saveSequences(optionSequence_);
-        return !state.quizArray.empty();
-    }
-
+void QuizScene::restoreSavedQuiz(const OptionOrderSettings& settings) {
+    AppState& state = context_.state;
     SavedQuiz saved = resumeFiles_.load();
     RepliedOptions replies = saved.replies.value_or(RepliedOptions{});
     if (saved.record) {
@@ -127,7 +142,7 @@ bool QuizScene::restoreOrStart() {
         resumeFiles_.saveQuizArray(state.quizArray);
     }
     // The saved list may differ from the one handed over: orders that do not fit it are made afresh.
-    auto fresh = optionSequences(state.quizArray, settings, random);
+    auto fresh = optionSequences(state.quizArray, settings, context_.runtime.random());
     ContinuedQuiz checked =
         checkContinued(state.quizArray, position_, std::move(sequences), fresh, std::move(replies));
     position_ = checked.position;
@@ -139,7 +154,6 @@ bool QuizScene::restoreOrStart() {
     if (saved.wrongQuizArray) {
         state.wrongQuizArray = *saved.wrongQuizArray;
     }
-    return !state.quizArray.empty();
 }
 
 void QuizScene::buildQuiz() {

@@ -3,6 +3,8 @@
 #include "app/UI_setting/view/UI_setting.h"
 #include "app/UI_setting1/view/UI_setting1.h"
 #include "app/achievement/view/achievement.h"
+#include "app/addQuestion/view/addQuestion.h"
+#include "app/addQuestionFast/view/addQuestionFast.h"
 #include "app/backup/view/backup.h"
 #include "app/calorie/view/calorie.h"
 #include "app/calorie1/view/calorie1.h"
@@ -62,6 +64,8 @@ void registerScenes(AppContext& context) {
     scenes.define("UI_setting1", [&context] { return makeUI_setting1(context); });
     scenes.define("achievement", [&context] { return makeAchievement(context); });
     scenes.define("backup", [&context] { return makeBackup(context); });
+    scenes.define("addQuestion", [&context] { return makeAddQuestion(context); });
+    scenes.define("addQuestionFast", [&context] { return makeAddQuestionFast(context); });
 }
 
 } // namespace app
