@@ -9,6 +9,7 @@ namespace app::keys {
 // Stored keys (one small file each; "0" means never set).
 inline constexpr std::string_view kSelect0 = "select0";         // the chosen subject, or the edition title
 inline constexpr std::string_view kOpenTimes = "openTimes";     // home builds (+500 after the rating prompt)
+inline constexpr std::string_view kOpenTimes1 = "openTimes1";   // promoted home builds (+500 once followed)
 inline constexpr std::string_view kSumUsedTime = "sumUsedTime"; // milliseconds of use over all runs
 inline constexpr std::string_view kSumAllNum = "sumAllNum";     // answers given
 inline constexpr std::string_view kSumRightNum = "sumRightNum"; // right answers

@@ -35,6 +35,9 @@ constexpr std::string_view kIOSAppId = "6470000001";
 constexpr std::string_view kAndroidPackageName = "app.veltrano.exam";
 constexpr std::string_view kFeedbackForm =
     "https://forms.veltrano.app/forms/d/e/veltrano-feedback/viewform?usp=sf_link";
+// The app that the home scene's promotion pop-up points to, where the corrections switch it on.
+constexpr std::string_view kPromotedAndroidPackage = "app.veltrano.partner";
+constexpr std::string_view kPromotedIOSAppId = "6470000099";
 constexpr std::string_view kQuestionReportForm =
     "https://forms.veltrano.app/forms/d/e/veltrano-report/viewform?usp=pp_url&entry.1000001=";
 
@@ -61,10 +64,13 @@ BankList veltranoBanks() {
 
 EditionRecord editionRecordOf(Edition edition) {
     EditionRecord record;
-    record.financialMode = true;
+    record.financialMode = edition != Edition::Corsavin;
     record.input_titleText = {"國文", "英文", "數學(A)", "數學(B)", "社會", "自然"};
     record.input_appTitle = std::string(editionTitle(edition));
     record.input_level0ccc = veltranoBanks();
+    if (!record.financialMode)
+        for (BankEntry& bank : record.input_level0ccc)
+            bank.T = bank.B;
     record.input_selectYearText = "年";
     record.isRandomAnswer = true;
     record.input_startColor = {89.0 / 255, 157.0 / 255, 222.0 / 255};
@@ -75,6 +81,8 @@ EditionRecord editionRecordOf(Edition edition) {
     record.input_coinUnlock = 200;
     record.dataVersion = "1.8";
     record.input_detailSource = "均一教育平台";
+    record.promotedAndroidPackageName = std::string(kPromotedAndroidPackage);
+    record.promotedIOSAppId = std::string(kPromotedIOSAppId);
     return record;
 }
 

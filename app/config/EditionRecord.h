@@ -45,6 +45,8 @@ struct EditionRecord {
     std::optional<std::string> dataVersion;          // version of the built-in bank data
     std::string input_detailSource;                  // platform the explanation videos come from
     std::string input_subjectEnding;                 // dropped from subject names in bank-search rows
+    std::string promotedAndroidPackageName;          // the app the home's promotion pop-up leads to
+    std::string promotedIOSAppId;
 };
 
 // Whether the record is of that edition, by its title.
@@ -53,7 +55,8 @@ inline bool isEdition(const EditionRecord& record, Edition edition) {
 }
 
 // The record of an edition as this build fills it. Other editions share this edition's values
-// but for their title.
+// but for their title, except Corsavin, which has no financialMode: its banks are listed by the
+// subject in `T`, two to a subject.
 EditionRecord editionRecordOf(Edition edition);
 
 } // namespace app

@@ -45,7 +45,8 @@ QuestionList cleanedList(QuestionList& all, const std::string& paperKey, bool ke
 
 } // namespace
 
-ListedPapers listPapers(const PaperList& ccc, PaperQuestions& paperQuestions, const AppState& state) {
+ListedPapers listPapers(const PaperList& ccc, PaperQuestions& paperQuestions, const AppState& state,
+                        const PaperInspector& inspect) {
     ListedPapers listed;
     const bool keepIds = keepsIds(state);
     for (const auto& entry : ccc) {
@@ -55,6 +56,8 @@ ListedPapers listPapers(const PaperList& ccc, PaperQuestions& paperQuestions, co
         auto found = paperQuestions.find(key);
         if (found == paperQuestions.end() || found->second.empty())
             continue;
+        if (inspect)
+            inspect(key, found->second);
         listed.visiblePapers.push_back(entry);
         listed.paperLists.push_back(cleanedList(found->second, key, keepIds));
     }

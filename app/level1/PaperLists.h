@@ -3,6 +3,7 @@
 #include "app/AppState.h"
 #include "app/lib/inputData.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -21,7 +22,10 @@ inline constexpr std::string_view kContinuedMarker = "承上題";
 // The entries of `ccc` of the chosen subject and bank that have questions, with their cleaned
 // lists. Records are changed in place (continued questions get R "#", ids and passages are
 // completed), so every list sharing them sees the same questions.
-ListedPapers listPapers(const PaperList& ccc, PaperQuestions& paperQuestions, const AppState& state);
+// `inspect` sees each listed paper's key and its full list as the bank gives it, before any change.
+using PaperInspector = std::function<void(const std::string& paperKey, const QuestionList& questions)>;
+ListedPapers listPapers(const PaperList& ccc, PaperQuestions& paperQuestions, const AppState& state,
+                        const PaperInspector& inspect = {});
 
 // The row text of a listed paper.
 std::string paperRowLabel(const PaperEntry& paper, const AppState& state);

@@ -47,8 +47,11 @@ std::unique_ptr<LaidOutText> layOut(std::string_view text, const engine::FontSpe
             line.setPosition(QPointF(0, y));
             y += line.height();
             // A line that broke after a space would otherwise count the space and sit off-centre.
+            // Blanks that end the paragraph are the text's own and count, so words laid side by
+            // side keep their spaces.
             int end = line.textStart() + line.textLength();
-            while (end > line.textStart() && paragraph.at(end - 1).isSpace()) {
+            const bool broke = end < paragraph.size();
+            while (broke && end > line.textStart() && paragraph.at(end - 1).isSpace()) {
                 --end;
             }
             const double width =

@@ -353,4 +353,28 @@ TEST(Home, DesktopResumesOnlyAtLaunch) {
     EXPECT_EQ(rig.tables.readTableFile(keys::kLLLLLFile), Json::object());
 }
 
+TEST(Home, TheSearchEditionShowsBankNumbersAndLeadsToTheSearch) {
+    HomeRig rig;
+    rig.engine.host.setPlatform("Win");
+    rig.config.edition = app::Edition::Grelvish;
+    rig.keys.writeKey(keys::kSelect0, "國文");
+    rig.launch();
+    auto& banks = rig.state.editionRecord.input_level0ccc;
+    banks[0].Number = "A17";
+    banks[0].version = "2";
+    banks[1].Number = "A18";
+    rig.go("setting");
+    rig.go("level0");
+    EXPECT_TRUE(rig.driver.topmostVisibleText("A17(2)"));
+    EXPECT_TRUE(rig.driver.topmostVisibleText("A18"));
+    EXPECT_FALSE(rig.driver.topmostVisibleText("cn1")) << "the number in place of the desktop's code";
+
+    rig.tables.writeTableFile(Json{{"select11", 1}, {"select1", "單選題"}, {"select2", 0}}, keys::kLLLLLFile);
+    rig.driver.tapAt(250, rig.driver.topmostVisibleText("國文")->y);
+    rig.driver.runUntilIdle();
+    EXPECT_EQ(rig.driver.currentScene(), "searchSubject");
+    EXPECT_EQ(rig.tables.readTableFile(keys::kLLLLLFile), Json::object());
+    EXPECT_EQ(rig.state.previousPage, "level0");
+}
+
 } // namespace

@@ -1,12 +1,7 @@
 #include "UserBanksRig.h"
 #include "app/StoredKeys.h"
-#include "app/startup/view/registerScenes.h"
-#include "engine/http/CurlHttpClient.h"
-#include "engine/http/HttpOnLoop.h"
-#include "hosts/test/Driver.h"
-#include "hosts/test/TestHost.h"
 #include "http/BankServerProcess.h"
-#include "support/NetworkWait.h"
+#include "support/LiveDevice.h"
 #include "support/TempFolder.h"
 
 #include <chrono>
@@ -19,17 +14,13 @@ namespace fs = std::filesystem;
 using engine::Json;
 
 constexpr long long kBankId = 1709855970;
-// 27 December 2026, 09:00 UTC.
-constexpr std::int64_t kMorning = 1798362000;
+constexpr std::int64_t kMorning = LiveDevice::kMorning;
 
 // One device: the paper list of one custom bank over the real HTTP client on its own documents
 // folder.
-struct Device {
-    Device(const fs::path& folder, const std::string& bankServer, std::string_view bank) : documents(folder) {
-        fs::create_directories(folder);
-        engine.host.setResourceFolder(VELTRANO_RESOURCE_DIR);
-        config.addresses.bankServer = bankServer;
-        engine.clock.setEpochSeconds(kMorning);
+struct Device : LiveDevice {
+    Device(const fs::path& folder, const std::string& bankServer, std::string_view bank)
+        : LiveDevice(folder, bankServer, kMorning) {
         state.topBgY0 = 20;
         state.topBgY = 33;
         state.select0 = "自訂題庫";
@@ -37,13 +28,9 @@ struct Device {
         state.bookList = {app::BankEntry{.B = "自訂題庫", .C = "我下載的試題", .P = "myQuiz"},
                           app::BankEntry{.B = "自訂題庫", .C = "我製作的試題", .P = "myQuiz"}};
         state.select11 = bank == "我製作的試題" ? 2 : 1;
-        app::registerScenes(context);
     }
 
-    void open() {
-        engine.runtime.scenes().gotoScene("level1");
-        driver.runUntilIdle();
-    }
+    void open() { LiveDevice::open("level1"); }
     // Runs the loop until every reply has been handled; a stalled download takes its 8 s.
     void waitForNetwork() { waitForReplies(driver, http, std::chrono::seconds(15)); }
     // The one open alert as "title / message", answered with its first button; empty when none.
@@ -90,18 +77,6 @@ struct Device {
             return std::nullopt;
         return list->at(0);
     }
-
-    testhost::TestEngine engine;
-    testhost::Driver driver{engine.runtime};
-    engine::DocumentsFolder documents;
-    engine::ResourceFolder resources{VELTRANO_RESOURCE_DIR};
-    engine::KeyStore keys{documents};
-    engine::TableStore tables{documents};
-    engine::CurlHttpClient http{documents};
-    engine::HttpOnLoop onLoop{engine.runtime.loop(), http};
-    app::AppState state;
-    app::AppConfig config;
-    app::AppContext context{engine.runtime, documents, keys, tables, resources, http, state, config};
 };
 
 Json titledBank(int count) {

@@ -1,6 +1,5 @@
 #include "UserBanksRig.h"
 #include "app/level1/UserBankRows.h"
-#include "app/level1/view/userBankMenu.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -286,13 +285,25 @@ TEST_F(DownloadedBanks, ABankArrivingAfterTheListHasGoneIsKeptWithoutAWord) {
     EXPECT_EQ(*table("downloadedList.json"), Json::array({{{"code", "10001"}, {"fileName", "分享"}}}));
 }
 
+TEST_F(DownloadedBanks, TheAllPapersRowsStarPopupHasNoDelete) {
+    addDownloadedBank("10001", "分享一", 2);
+    open();
+    driver.tapAt(296, rowCentre(1));
+    driver.runUntilIdle();
+    EXPECT_TRUE(driver.topmostSeenText("依照星星數量測驗"));
+    EXPECT_FALSE(driver.topmostSeenText("刪除試題"));
+}
+
 TEST_F(DownloadedBanks, DeletingOneTakesExactlyItsEntryAndFile) {
     addDownloadedBank("10001", "分享一", 2);
     addDownloadedBank("10002", "分享二", 2);
     writeTable("saveProgress.json", {{"10001_1", 4}});
     open();
-    app::userBanks::askDeleteDownloadedBank(context, engine.runtime.scenes().scene("level1")->view(),
-                                            "10001");
+    // The star figure of the bank's row opens its popup, with the code and the delete.
+    driver.tapAt(296, rowCentre(2));
+    driver.runUntilIdle();
+    EXPECT_TRUE(driver.topmostSeenText("試題代碼 : 10001"));
+    ASSERT_TRUE(tapText("刪除試題"));
     EXPECT_THAT(alertMessages(), ElementsAre("提示 / 是否要刪除此試題?"));
     driver.answerAlert("YES");
     driver.runUntilIdle();

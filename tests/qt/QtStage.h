@@ -33,9 +33,10 @@ inline ::testing::Environment* const kQtApplication =
 // The Qt host over a runtime on a virtual clock, drawing at the given pixel size; pictures come
 // from a fresh resource folder a test can fill.
 struct QtStage {
-    explicit QtStage(int width = 320, int height = 480, std::filesystem::path resources = {})
-        : host(engine::ResourceFolder(resources.empty() ? folder.path() : resources), "Android", width,
-               height),
+    explicit QtStage(int width = 320, int height = 480, std::filesystem::path resources = {},
+                     std::string platform = "Android")
+        : host(engine::ResourceFolder(resources.empty() ? folder.path() : resources), std::move(platform),
+               width, height),
           runtime(host, clock, console), renderer(host) {
         runtime.display().setDefaultBackground(engine::Color{1, 1, 1, 1});
     }

@@ -30,6 +30,11 @@ TEST(TextMeasure, LinesBreakBetweenWordsAndBetweenChineseCharacters) {
     EXPECT_DOUBLE_EQ(host.measureText("甲\n乙\n", font(16), 0).height, 3 * line);
     EXPECT_DOUBLE_EQ(host.measureText("", font(16), 0).height, line);
     EXPECT_DOUBLE_EQ(host.measureText("", font(16), 0).width, 0);
+
+    // Blanks at the end of a text are its own and count (those where a line broke do not, above).
+    const double word = host.measureText("cat", font(16), 0).width;
+    EXPECT_GT(host.measureText("cat ", font(16), 0).width, word + 2);
+    EXPECT_GT(host.measureText(" ", font(16), 0).width, 2);
 }
 
 TEST(TextMeasure, WidthsScaleWithTheSizeSoEveryWindowSizeLaysOutAlike) {

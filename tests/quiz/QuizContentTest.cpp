@@ -48,8 +48,8 @@ TEST(QuizContent, AliasedPictureAndEnglishRewrites) {
     EXPECT_EQ(list[0]->Q, "(3)* 為");
     rig.driver.tap("下一題");
     EXPECT_EQ(list[1]->Q, "Pick _ one.");
-    EXPECT_TRUE(rig.shows("Q: Pick _ one."));
-    EXPECT_TRUE(rig.shows("A passage."));
+    EXPECT_TRUE(rig.shows("Q: ") && rig.shows("_____ ")) << "the question as words, its blank drawn long";
+    EXPECT_TRUE(rig.shows("passage. "));
     rig.driver.tap("上一題");
     EXPECT_EQ(list[0]->Q, "(3)* 為") << "drawing again changes nothing";
 }

@@ -12,7 +12,8 @@
 struct BackKeyRig : StartupRig {
     BackKeyRig() { keys.writeKey(app::keys::kSelect0, "英文"); }
 
-    // The home scene's bank tap, then a quiz of n questions as the paper list starts one.
+    // The home scene's bank tap, then a quiz of n questions as the paper list starts one. The bank
+    // is English, so a question's text shows as words, each ending in its blank.
     void enterQuiz(int n) {
         driver.tap("詞彙題");
         driver.runUntilIdle();

@@ -145,7 +145,7 @@ TEST(BackKey, QuizClosesOneOverlayPerPressThenAsks) {
     rig.enterQuiz(3);
     ASSERT_EQ(rig.driver.currentScene(), "quiz");
     rig.driver.tap("下一題");
-    ASSERT_TRUE(rig.shows("題目2"));
+    ASSERT_TRUE(rig.shows("題目2 "));
 
     // Opened so that the order on screen is the reverse of the closing order.
     openNotebook(rig);
@@ -173,7 +173,7 @@ TEST(BackKey, QuizClosesOneOverlayPerPressThenAsks) {
     EXPECT_FALSE(rig.context.viewState.webGroup);
     EXPECT_FALSE(rig.context.viewState.notebookGroup);
     EXPECT_FALSE(rig.driver.focusedInput().has_value()) << "the keyboard closes with the note editor";
-    EXPECT_TRUE(rig.shows("題目2")) << "the question under the overlays stays";
+    EXPECT_TRUE(rig.shows("題目2 ")) << "the question under the overlays stays";
 
     rig.back();
     EXPECT_TRUE(rig.shows(kLeaveQuiz));
@@ -181,7 +181,7 @@ TEST(BackKey, QuizClosesOneOverlayPerPressThenAsks) {
     rig.driver.runUntilIdle();
     EXPECT_FALSE(rig.shows(kLeaveQuiz));
     EXPECT_EQ(rig.driver.currentScene(), "quiz");
-    EXPECT_TRUE(rig.shows("題目2"));
+    EXPECT_TRUE(rig.shows("題目2 "));
 
     rig.back();
     ASSERT_TRUE(rig.driver.tap("YES"));

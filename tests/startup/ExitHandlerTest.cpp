@@ -20,7 +20,7 @@ TEST(ExitHandler, KeepsTheQuestionTheQuizShows) {
     // Two swipes left; the desktop's jump buttons lie over the bottom bar.
     rig.driver.drag(280, 300, 20, 300, 300, 20);
     rig.driver.drag(280, 300, 20, 300, 300, 20);
-    ASSERT_TRUE(rig.shows("題目3"));
+    ASSERT_TRUE(rig.shows("題目3 "));
     rig.engine.lines.clear();
 
     rig.exit();

@@ -16,7 +16,11 @@
 // virtual clock, with a driver: for the screens no scene leads to, so that a test drives them and
 // keeps their picture in docs/shots/.
 struct QtAppStage {
-    QtStage stage{640, 960, VELTRANO_RESOURCE_DIR};
+    // platform: "Win" for the desktop build.
+    explicit QtAppStage(std::string platform = "Android")
+        : stage(640, 960, VELTRANO_RESOURCE_DIR, std::move(platform)) {}
+
+    QtStage stage;
     TempFolder folder;
     engine::DocumentsFolder documents{folder.path()};
     engine::ResourceFolder resources{VELTRANO_RESOURCE_DIR};

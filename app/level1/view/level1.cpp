@@ -1,8 +1,10 @@
 #include "app/level1/view/level1.h"
 
 #include "app/StoredKeys.h"
+#include "app/level1/DataChecks.h"
 #include "app/level1/PaperChoices.h"
 #include "app/level1/UserBankRows.h"
+#include "app/level1/view/dataAlerts.h"
 #include "app/level1/view/level1Scene.h"
 #include "app/level1/view/userBankMenu.h"
 #include "app/lib/FitText.h"
@@ -84,7 +86,13 @@ void Level1Scene::build() {
     state.quizArray = {};
     rowHeight_ = std::min(52 * context_.s(), 49.0);
 
-    listed_ = listPapers(state.ccc, paperQuestions_, state);
+    PaperInspector checkData;
+    if (context_.isDesktop())
+        checkData = [this, dismissed = dataChecks::dismissedKeys(context_.tables)](
+                        const std::string& paperKey, const QuestionList& questions) {
+            dataAlerts::raiseProblems(context_, dismissed, paperKey, questions);
+        };
+    listed_ = listPapers(state.ccc, paperQuestions_, state, checkData);
     countFigures();
 
     addTitle();
@@ -265,9 +273,7 @@ void Level1Scene::chooseRow(int row) {
     auto& state = context_.state;
     state.select2 = row;
     state.select222 = row;
-    const auto key = rememberedRowKey(state);
-    context_.tables.writeTableFile(
-        withRememberedRow(context_.tables.readTableFile(keys::kSelect2File), key, row), keys::kSelect2File);
+    rememberRow(row);
     if (row != 0 || !isEdition(state, Edition::Fandoral))
         return startRow(row);
     context_.runtime.alerts().show(std::string(kMockTestLabel), mockTestMakeUp(state.select1), {"NO", "YES"},
@@ -277,8 +283,14 @@ void Level1Scene::chooseRow(int row) {
                                    }));
 }
 
-void Level1Scene::startRow(int row) {
-    QuizChoice choice{row, QuizFilter::none, listed_.visiblePapers, listed_.paperLists};
+void Level1Scene::rememberRow(int row) {
+    context_.tables.writeTableFile(withRememberedRow(context_.tables.readTableFile(keys::kSelect2File),
+                                                     rememberedRowKey(context_.state), row),
+                                   keys::kSelect2File);
+}
+
+void Level1Scene::startRow(int row, QuizFilter filter) {
+    QuizChoice choice{row, filter, listed_.visiblePapers, listed_.paperLists};
     QuizServices services{context_.documents, context_.runtime.random(), context_.runtime.console()};
     QuizStart start = startQuiz(choice, context_.state, services);
     if (start.empty())

@@ -174,9 +174,10 @@ void Level1Scene::drawCount(const engine::RowRenderEvent& event, int count, doub
         if (isHeart)
             icon.setAlpha(kDarkFigureAlpha);
     }
-    // The filtered quizzes behind these figures come later; the button keeps a press on the
-    // figure from choosing the row.
-    figureButton(context_.runtime, event.row, event.index, textX - 7, event.height / 2, 40, rowHeight_ - 0.5);
+    const auto kind = isHeart ? markPopups::CountKind::hearts : markPopups::CountKind::notes;
+    figureButton(context_.runtime, event.row, event.index, textX - 7, event.height / 2, 40, rowHeight_ - 0.5,
+                 [this, kind, row = event.row, index = event.index, hintX = isHeart ? 150 : textX - 110](
+                     const engine::ButtonEvent& press) { onCountPress(kind, press, row, index, hintX); });
 }
 
 void Level1Scene::drawStars(const engine::RowRenderEvent& event, const RowCounts& counts) {
@@ -206,7 +207,8 @@ void Level1Scene::drawStars(const engine::RowRenderEvent& event, const RowCounts
 
     // While the figure is held, the stars earned over the stars to earn show under it.
     auto detail = std::make_shared<engine::Text>();
-    auto showDetail = [this, row = event.row, height = event.height, percent, star, dark, detail,
+    auto showDetail = [this, row = event.row, index = event.index, height = event.height, percent, star, dark,
+                       detail,
                        text = std::to_string(counts.stars) + "/" +
                               std::to_string(counts.starMaximum)](const engine::ButtonEvent& press) {
         if (press.phase == engine::TouchPhase::began && !rowTapLock_ && !*detail) {
@@ -230,6 +232,7 @@ void Level1Scene::drawStars(const engine::RowRenderEvent& event, const RowCounts
             percent.setY(height / 2);
             star.setY(height / 2 - 0.3);
         }
+        onStarPress(press, row, index);
     };
     figureButton(context_.runtime, event.row, event.index, 296, event.height / 2, 48, rowHeight_,
                  std::move(showDetail));

@@ -2,9 +2,11 @@
 
 #include "app/level1/PaperFigures.h"
 #include "app/level1/PaperLists.h"
+#include "app/level1/view/markPopups.h"
 #include "app/lib/inputData.h"
 #include "app/view/AppContext.h"
 #include "engine/scene/Scene.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/TableView.h"
 
 #include <functional>
@@ -32,7 +34,9 @@ class Level1Scene : public engine::Scene {
     void resumeOnDesktop();
     void onRowTouch(const engine::RowTouchEvent& event);
     void chooseRow(int row);
-    void startRow(int row);
+    // Stores the row (index − 1) as the bank's last chosen one.
+    void rememberRow(int row);
+    void startRow(int row, QuizFilter filter = QuizFilter::none);
     int numRows() const;
     // Sets rowTapLock_ while the view lives, for the custom subject's menus and dialogs.
     std::function<void(bool)> rowTapLockSetter();
@@ -45,6 +49,19 @@ class Level1Scene : public engine::Scene {
     // Keeps the row's star figures for the quiz; the first row also rewrites the bank's record.
     void recordStarFigures(int row, const RowCounts& counts);
     void drawSecondLine(const engine::RowRenderEvent& event, const engine::Text& label);
+
+    // level1Marks.cpp: presses on a row's figures, their popups, the filtered quizzes and resets.
+    void onCountPress(markPopups::CountKind kind, const engine::ButtonEvent& press, const engine::Group& row,
+                      int index, double hintX);
+    void onStarPress(const engine::ButtonEvent& press, const engine::Group& row, int index);
+    void openCountPopup(markPopups::CountKind kind, int row);
+    void openStarPopup(int row);
+    markPopups::Actions popupActions(int row, marks::MarkFile store);
+    // The desktop build's "顯示答案" of a paper row.
+    std::optional<markPopups::ExtraButton> answerKeyButton(int row);
+    void startFilteredQuiz(int row, QuizFilter filter);
+    void confirmReset(int row, marks::MarkFile store);
+    void clearRowTapLockLater();
 
     AppContext& context_;
     PaperQuestions paperQuestions_;

@@ -1,6 +1,7 @@
 #include "app/level1/view/userBankMenu.h"
 
 #include "app/level1/UserBankRows.h"
+#include "app/level1/view/markPopups.h"
 #include "app/level1/view/userBankParts.h"
 #include "app/lib/uploadQuiz.h"
 #include "app/lib/userBanks.h"
@@ -165,9 +166,22 @@ void openBankMenu(AppContext& context, const engine::Group& view, const PaperEnt
     display.newText(menu, line).setFillColor(engine::Color::grey(0.9));
 }
 
-void askDeleteDownloadedBank(AppContext& context, const engine::Group& view, std::string code) {
-    askDelete(context, view, [&context, code] {
-        uploadQuiz::deleteDownloadedBank(context.tables, context.documents, context.runtime.console(), code);
+void addDownloadedBankDelete(AppContext& context, const engine::Group& popup, const engine::Group& view,
+                             const std::string& code) {
+    const double resetY = markPopups::starResetY(context);
+    if (!code.empty()) {
+        engine::TextOptions line;
+        line.text = shareCodeLine(code);
+        line.x = 160;
+        line.y = resetY - 35;
+        line.fontSize = 13;
+        context.runtime.display().newText(popup, line).setFillColor(engine::Color::grey(0.9));
+    }
+    markPopups::addRoundButton(context, popup, "刪除試題", resetY, [&context, view, code] {
+        askDelete(context, view, [&context, code] {
+            uploadQuiz::deleteDownloadedBank(context.tables, context.documents, context.runtime.console(),
+                                             code);
+        });
     });
 }
 

@@ -26,7 +26,9 @@ void openBankMenu(AppContext& context, const engine::Group& view, const PaperEnt
 // "請輸入試題代碼": a code of 5 to 8 bytes goes to the download.
 void openCodeEntryDialog(AppContext& context, const engine::Group& view, RowTapLock lock);
 
-// Asks "是否要刪除此試題?" and deletes the downloaded bank of `code` on "YES", then reloads the list.
-void askDeleteDownloadedBank(AppContext& context, const engine::Group& view, std::string code);
+// The code of a downloaded bank and its "刪除試題" in the bank row's star popup, over the place of
+// the popup's reset; the delete asks first and reloads the list.
+void addDownloadedBankDelete(AppContext& context, const engine::Group& popup, const engine::Group& view,
+                             const std::string& code);
 
 } // namespace app::userBanks

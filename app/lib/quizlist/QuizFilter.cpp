@@ -48,6 +48,13 @@ void applyQuizFilter(QuestionList& list, QuizFilter filter, const marks::Questio
     std::erase_if(list, [&](const auto& question) { return !passes(filter, entries.find(question->N)); });
 }
 
+std::size_t countQuizFilter(const QuestionList& list, QuizFilter filter, const marks::QuestionMarks& stored) {
+    const EntriesById entries(tableOf(filter, stored).json());
+    return static_cast<std::size_t>(std::count_if(list.begin(), list.end(), [&](const auto& question) {
+        return passes(filter, entries.find(question->N));
+    }));
+}
+
 void applyHiddenQuestions(QuestionList& list, QuizFilter filter, const marks::MarkTable& notebook) {
     std::unordered_set<std::string_view> hidden;
     for (const auto& [id, note] : notebook.json().items())

@@ -18,6 +18,8 @@ enum class QuizFilter {
 // Keeps, in order, the questions the filter lets through: the hearts and notes the paper figures
 // count, and the questions whose star count is within the limit.
 void applyQuizFilter(QuestionList& list, QuizFilter filter, const marks::QuestionMarks& stored);
+// How many of the questions the filter lets through, by the same rule.
+std::size_t countQuizFilter(const QuestionList& list, QuizFilter filter, const marks::QuestionMarks& stored);
 
 // Hidden questions: under the hearts and notes filters they stay and go last (rank 50),
 // in every other quiz they are left out.

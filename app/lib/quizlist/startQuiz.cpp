@@ -41,13 +41,6 @@ QuestionList mockTest(const std::vector<QuestionList>& paperLists, engine::Rando
     return list;
 }
 
-QuestionList allPapers(const std::vector<QuestionList>& paperLists) {
-    QuestionList list;
-    for (const auto& paper : paperLists)
-        list.insert(list.end(), paper.begin(), paper.end());
-    return list;
-}
-
 // Only the tables this quiz needs; the notes always, for the hidden questions.
 marks::QuestionMarks readMarks(const engine::DocumentsFolder& documents, QuizFilter filter) {
     marks::QuestionMarks stored;
@@ -91,6 +84,18 @@ bool isIncomplete(const QuestionRecord& question) {
 
 } // namespace
 
+QuestionList questionsOfRow(const std::vector<QuestionList>& paperLists, int row) {
+    if (row > 0)
+        return static_cast<std::size_t>(row) <= paperLists.size()
+                   ? paperLists[static_cast<std::size_t>(row) - 1]
+                   : QuestionList();
+    QuestionList list;
+    if (row == 0)
+        for (const auto& paper : paperLists)
+            list.insert(list.end(), paper.begin(), paper.end());
+    return list;
+}
+
 std::string quizLabel(int row, const PaperList& visiblePapers, const AppState& state) {
     if (row == 0)
         return std::string(isEdition(state, Edition::Fandoral) ? kMockTestLabel : kRandomQuizLabel);
@@ -121,11 +126,11 @@ QuizStart startQuiz(const QuizChoice& choice, AppState& state, const QuizService
     QuestionList chosenPaper;
     QuestionList quiz;
     if (choice.row > 0) {
-        chosenPaper = paperLists[static_cast<std::size_t>(choice.row) - 1];
+        chosenPaper = questionsOfRow(paperLists, choice.row);
     } else if (isEdition(state, Edition::Fandoral)) {
         quiz = mockTest(paperLists, services.random);
     } else {
-        quiz = allPapers(paperLists);
+        quiz = questionsOfRow(paperLists, 0);
     }
     start.select2 = quizLabel(choice.row, choice.visiblePapers, state);
     const bool randomQuiz = start.select2 == kRandomQuizLabel;

@@ -52,6 +52,10 @@ inline constexpr std::string_view kCustomSubject = "自訂題庫";
 // The label of the quiz of a row (0 the all-papers row, k listed paper k).
 std::string quizLabel(int row, const PaperList& visiblePapers, const AppState& state);
 
+// The questions of a row: every listed paper's in order for the all-papers row (0), else the
+// chosen paper's; nothing for a row past the list.
+QuestionList questionsOfRow(const std::vector<QuestionList>& paperLists, int row);
+
 // Builds the question list of the chosen row: gathers, filters, shuffles by passage, corrects,
 // orders and cleans it. Reads the stored settings and tables; of the state it changes only
 // `downloadedQuestions`, which the first build of a run fills from its file.

@@ -13,9 +13,8 @@ constexpr double kPanelY = 220;
 constexpr double kMessageMaxHeight = 40;
 constexpr double kMessageShrinkStep = 0.5;
 constexpr int kMessageShrinkSteps = 20;
-// The buttons are drawn large and scaled down, which keeps their rounded ends smooth.
-constexpr double kButtonScale = 0.3125;
 const engine::Color kDarkPanelTint = engine::Color::bytes(29, 39, 52);
+// The dark bar colour times 1.2.
 const engine::Color kDarkButtonFill{0.17411764705882352, 0.24941176470588233, 0.3670588235294117, 1};
 
 } // namespace
@@ -59,34 +58,8 @@ void roundedAlert(AppContext& context, std::string_view title, std::string_view 
 
     const engine::Color fill = dark ? kDarkButtonFill : themeColor(state);
     const double buttonY = kPanelY + panelHeight / 2 - 25 * s;
-    const struct {
-        const char* label;
-        double x;
-        std::function<void()> then;
-    } buttons[] = {{"NO", 160 - 87.5, std::move(onNo)}, {"YES", 160 + 87.5, std::move(onYes)}};
-    for (const auto& entry : buttons) {
-        engine::ButtonOptions options;
-        options.shape = engine::ButtonShape::roundedRect;
-        options.x = entry.x;
-        options.y = buttonY;
-        options.width = 281.3529411764706;
-        options.height = 105 * s;
-        options.cornerRadius = 52.5 * s;
-        options.fillColor = fill;
-        options.fillColorOver = {fill.r, fill.g, fill.b, 0.6};
-        options.onRelease = [&runtime, dialog, then = entry.then](const engine::ButtonEvent&) {
-            alertParts::closeOnNextTurn(runtime, dialog, then);
-        };
-        engine::newButton(runtime, dialog, options).setScale(kButtonScale, kButtonScale);
-
-        engine::TextOptions labelOptions;
-        labelOptions.text = entry.label;
-        labelOptions.x = entry.x;
-        labelOptions.y = buttonY;
-        labelOptions.font = std::string(engine::kSystemFontBold);
-        labelOptions.fontSize = 15;
-        display.newText(dialog, labelOptions).setFillColor(1, 1, 1);
-    }
+    alertParts::addPillButton(runtime, dialog, "NO", 160 - 87.5, buttonY, s, fill, std::move(onNo));
+    alertParts::addPillButton(runtime, dialog, "YES", 160 + 87.5, buttonY, s, fill, std::move(onYes));
 }
 
 } // namespace app

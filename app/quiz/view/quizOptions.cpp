@@ -1,3 +1,4 @@
+#include "app/lib/view/webDictionary.h"
 #include "app/quiz/PictureLookup.h"
 #include "app/quiz/QuestionText.h"
 #include "app/quiz/checkAnswer.h"
@@ -157,7 +158,12 @@ void QuizScene::drawOptions() {
 void QuizScene::tapOption(int storedIndex) {
     const QuestionRecord& record = question();
     if (hasReply(repliedOptions_, position_)) {
-        return; // looking words up in answered English options comes with the dictionary
+        // An answered English option looks its whole text up; the row's text holds no letter label.
+        const std::string& text = **record.option(optionLetter(storedIndex));
+        if (inEnglishMode() && !text.empty()) {
+            webDictionary(context_, text);
+        }
+        return;
     }
     if (isSingleAnswer(record)) {
         checkAnswer(Reply{storedIndex});

@@ -1,3 +1,4 @@
+#include "app/lib/view/showBtnWords2.h"
 #include "app/quiz/PictureLookup.h"
 #include "app/quiz/QuestionText.h"
 #include "app/quiz/QuizMoves.h"
@@ -72,10 +73,8 @@ void QuizScene::drawPassageAndQuestion() {
         shown.setFillColor(textColor);
         return shown;
     };
-    // Tappable words stand in as one wrapping text until the word layout lands; returns the bottom.
-    auto layOutWords = [&](const std::string& text, double x, double top, double width) {
-        auto shown = addText(text, x, top, width, fontSize_ * 0.8);
-        return top + shown.height();
+    auto layOutWords = [&](const std::string& text, double x, double y, double width) {
+        return showBtnWords2(context_, text, x, y, width, content_, questionView_, fontSize_ * 0.8);
     };
 
     engine::Text passage;

@@ -1,4 +1,5 @@
 #include "app/lib/view/saveProgress.h"
+#include "app/lib/view/showBtnWords2.h"
 #include "app/quiz/checkAnswer.h"
 #include "app/quiz/view/QuizScene.h"
 #include "app/view/Theme.h"
@@ -64,11 +65,11 @@ void QuizScene::showModelAnswer() {
     const std::string& modelAnswer = *record.RR;
     const double top = answerRowY_ + kButtonHeight / 2 + 23 * s_;
     const double size = fontSize_ * 0.8;
-    engine::TextOptions options;
-    options.text = modelAnswer;
-    options.fontSize = size;
     double bottom = top;
     if (!inEnglishMode()) {
+        engine::TextOptions options;
+        options.text = modelAnswer;
+        options.fontSize = size;
         options.width = kAnswerWidth;
         auto answer = display().newText(content_, options);
         answer.setAnchor(0.5, 0);
@@ -81,13 +82,7 @@ void QuizScene::showModelAnswer() {
         frame.setStrokeWidth(1.5);
         bottom = top + answer.height();
     } else {
-        // Tappable words stand in as one wrapping text until the word layout lands.
-        options.width = 310;
-        auto answer = display().newText(content_, options);
-        answer.setAnchor(0, 0);
-        answer.setPosition(8, top);
-        answer.setFillColor(engine::Color::grey(std::abs(0.93 - context_.state.mainBgColor), 0.8));
-        bottom = top + answer.height();
+        bottom = showBtnWords2(context_, modelAnswer, 8, top, 310, content_, questionView_, size);
     }
     const bool gradable = isSelfGraded(record);
     const double gradeRowY = bottom + 40 * s_;
