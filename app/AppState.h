@@ -42,6 +42,7 @@ struct AppState {
     std::optional<engine::Json> LLLLL;          // desktop resume record, nil when none
     std::optional<std::string> addQuestionPath; // user bank being edited, nil for a new bank
     int UI_settingSelect = 0;                   // what the chooser offers: 1 theme colour, 2 star icon
+    std::optional<int> ChooseExamType;          // chosen exam-type tab of an edition that has them
 
     // Banks, papers and the quiz.
     BankList bookList;                               // the chosen subject's banks on the home scene

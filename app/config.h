@@ -33,6 +33,8 @@ struct Addresses {
         "https://tw.dictionary.search.yahoo.com", "https://www.oxfordlearnersdictionaries.com",
         "https://translate.google.com",
     };
+    std::string webSearch = "https://www.google.com";            // "查詢問題": "/search?q=" follows
+    std::string examSearch = "https://exam-search.veltrano.app"; // the desktop's: "/search.php?q=" follows
 };
 
 // Another of our apps, which the update and rating panels point to.

@@ -4,8 +4,20 @@ namespace app {
 
 namespace {
 
-bool keptAsItIs(unsigned char byte) {
+bool isLetterOrDigit(unsigned char byte) {
     return (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') || (byte >= '0' && byte <= '9');
+}
+
+bool keptInQueryValue(unsigned char byte) {
+    static constexpr std::string_view kMarks = "-_.!~*'()";
+    return isLetterOrDigit(byte) || kMarks.find(static_cast<char>(byte)) != std::string_view::npos;
+}
+
+void appendEscaped(std::string& encoded, unsigned char byte) {
+    static constexpr std::string_view kHexDigits = "0123456789ABCDEF";
+    encoded += '%';
+    encoded += kHexDigits[byte >> 4];
+    encoded += kHexDigits[byte & 0x0F];
 }
 
 } // namespace
@@ -17,25 +29,33 @@ UrlEncoded UrlEncoded::withoutTrailingPlus() const {
 }
 
 UrlEncoded urlEncode(std::string_view text) {
-    static constexpr std::string_view kHexDigits = "0123456789ABCDEF";
     std::string encoded;
     encoded.reserve(text.size() * 3);
-    const auto escape = [&encoded](unsigned char byte) {
-        encoded += '%';
-        encoded += kHexDigits[byte >> 4];
-        encoded += kHexDigits[byte & 0x0F];
-    };
     for (const char c : text) {
         const auto byte = static_cast<unsigned char>(c);
         if (byte == '\n') {
-            escape('\r');
-            escape('\n');
+            appendEscaped(encoded, '\r');
+            appendEscaped(encoded, '\n');
         } else if (byte == ' ') {
             encoded += '+';
-        } else if (keptAsItIs(byte)) {
+        } else if (isLetterOrDigit(byte)) {
             encoded += c;
         } else {
-            escape(byte);
+            appendEscaped(encoded, byte);
+        }
+    }
+    return UrlEncoded(std::move(encoded));
+}
+
+UrlEncoded encodeQueryValue(std::string_view text) {
+    std::string encoded;
+    encoded.reserve(text.size() * 3);
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (keptInQueryValue(byte)) {
+            encoded += c;
+        } else {
+            appendEscaped(encoded, byte);
         }
     }
     return UrlEncoded(std::move(encoded));

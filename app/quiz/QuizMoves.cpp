@@ -1,5 +1,7 @@
 #include "app/quiz/QuizMoves.h"
 
+#include <algorithm>
+
 namespace app {
 
 namespace {
@@ -7,6 +9,9 @@ namespace {
 constexpr int kJump = 20;
 constexpr double kDefaultFontSize = 16.5;
 constexpr double kFontStep = 0.8;
+// Sizes from which the smaller and larger buttons still take a step.
+constexpr double kSmallestFontSize = 8;
+constexpr double kLargestFontSize = 25;
 constexpr double kSwipeDistance = 40;
 constexpr double kSwipeDrift = 20;
 constexpr double kSwipeTimeMs = 500;
@@ -66,15 +71,18 @@ bool scrollsToTop(const QuestionList& list, int p, std::optional<int> k) {
 }
 
 double quizLabelSizeFrom(std::optional<double> stored) {
-    return stored && *stored != 0 ? *stored : kDefaultFontSize;
+    if (!stored || *stored == 0)
+        return kDefaultFontSize;
+    // A damaged key is held to the sizes the two buttons can reach.
+    return std::clamp(*stored, kSmallestFontSize - kFontStep, kLargestFontSize + kFontStep);
 }
 
 double smallerFontSize(double size) {
-    return size > 8 ? size - kFontStep : size;
+    return size > kSmallestFontSize ? size - kFontStep : size;
 }
 
 double largerFontSize(double size) {
-    return size < 25 ? size + kFontStep : size;
+    return size < kLargestFontSize ? size + kFontStep : size;
 }
 
 Swipe judgeSwipe(const SwipeInput& input) {

@@ -21,7 +21,7 @@ Move back20(int position, int count);
 // passage keep the reader's place.
 bool scrollsToTop(const QuestionList& list, int p, std::optional<int> k);
 
-// The question font size: "0" (never set) or no number is 16.5.
+// The question font size: "0" (never set) or no number is 16.5; held within what the buttons reach.
 double quizLabelSizeFrom(std::optional<double> stored);
 double smallerFontSize(double size); // − 0.8 while above 8
 double largerFontSize(double size);  // + 0.8 while below 25

@@ -84,7 +84,11 @@ TEST(EventLoop, OnARealClockTransitionsRunToTheirEndAndTimersKeepFiring) {
 
         const double started = clock.millisSinceLaunch();
         const auto elapsed = [&] { return clock.millisSinceLaunch() - started; };
+        // When the last drive began: every timer due by then has fired, however long this thread
+        // is held up afterwards.
+        double lastDriven = 0;
         while (slideEnds == 0 && elapsed() < 5000) {
+            lastDriven = elapsed();
             c.drive(runtime.loop());
         }
         const double lasted = elapsed();
@@ -94,7 +98,7 @@ TEST(EventLoop, OnARealClockTransitionsRunToTheirEndAndTimersKeepFiring) {
         EXPECT_EQ(slideEnds, 1) << c.name;
         EXPECT_GE(lasted, 400) << c.name;
         // A repeating timer catches up on every period that passed.
-        EXPECT_GE(ticks, int(lasted / 50) - 1) << c.name;
+        EXPECT_GE(ticks, int(lastDriven / 50) - 1) << c.name;
         EXPECT_GE(ticks, 7) << c.name;
     }
 }

@@ -48,4 +48,25 @@ TEST(UrlEncode, OnlyOneTrailingSpaceIsDropped) {
     }
 }
 
+TEST(EncodeQueryValue, KeepsWhatAQueryCarriesAsItIsAndEncodesTheRest) {
+    struct Case {
+        std::string text;
+        std::string encoded;
+    };
+    for (const auto& c : std::vector<Case>{
+             {"cn_113_7(1.8)", "cn_113_7(1.8)"},
+             {"a-b_c.d~!*'", "a-b_c.d~!*'"},
+             {"a b", "a%20b"},
+             {"a+b", "a%2Bb"},
+             {"x&entry.2=y#top", "x%26entry.2%3Dy%23top"},
+             {"100%", "100%25"},
+             {"../a/b?c", "..%2Fa%2Fb%3Fc"},
+             {"題", "%E9%A1%8C"},
+             {"one\ntwo", "one%0Atwo"},
+             {"", ""},
+         }) {
+        EXPECT_EQ(app::encodeQueryValue(c.text).text(), c.encoded) << c.text;
+    }
+}
+
 } // namespace

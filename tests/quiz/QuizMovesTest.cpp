@@ -33,6 +33,8 @@ TEST(QuizMoves, FontSizeStepsStopAtTheirLimits) {
     EXPECT_DOUBLE_EQ(app::quizLabelSizeFrom(std::nullopt), 16.5);
     EXPECT_DOUBLE_EQ(app::quizLabelSizeFrom(0), 16.5);
     EXPECT_DOUBLE_EQ(app::quizLabelSizeFrom(12.1), 12.1);
+    EXPECT_NEAR(app::quizLabelSizeFrom(5000), 25.8, 1e-9);
+    EXPECT_NEAR(app::quizLabelSizeFrom(-3), 7.2, 1e-9);
     EXPECT_NEAR(app::smallerFontSize(8.5), 7.7, 1e-9);
     EXPECT_NEAR(app::smallerFontSize(7.7), 7.7, 1e-9);
     EXPECT_NEAR(app::largerFontSize(24.5), 25.3, 1e-9);

@@ -2,6 +2,7 @@
 
 #include "app/quiz/AnswerCounters.h"
 #include "app/quiz/PictureLookup.h"
+#include "app/quiz/QuestionText.h"
 #include "app/quiz/ResumeFiles.h"
 #include "app/quiz/optionSequence.h"
 #include "app/quiz/view/OptionBlock.h"
@@ -11,6 +12,7 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/ScrollView.h"
 
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -65,6 +67,8 @@ class QuizScene : public engine::Scene {
     // Header strip and bottom bar (quizHeader.cpp, quizBottomBar.cpp).
     void addHeaderStrip();
     void drawHeaderControls();
+    // The note icon, tinted when the question has a note, and its button opening the note.
+    void addNoteControl(const std::string& id, double y);
     void addBottomBar();
 
     // Passage, question text and pictures (quizQuestion.cpp, quizPictureView.cpp).
@@ -76,7 +80,22 @@ class QuizScene : public engine::Scene {
     void playQuestionSound();
 
     // Options (quizOptions.cpp).
+    // The option block (quizOptions.cpp): rows in stored order, placed in the shown order.
+    struct OptionLook {
+        double baseHeight = 0;
+        double textSize = 0;
+        double lineGrey = 0;
+        engine::Color textColor;
+    };
     void drawOptions();
+    OptionRow addOptionRow(int index, const OptionLook& look, engine::Line& bottomLine);
+    // Numerator over denominator around `middle`; returns the bar's y.
+    double addStackedFraction(const engine::Group& group, const StackedFraction& fraction, double middle,
+                              const OptionLook& look);
+    // The option's picture under its text; returns the row's new bottom.
+    double addOptionPicture(const engine::Group& group, int index, double h, double bottom);
+    void placeOptionRows();
+    void addOptionShadows(std::map<int, engine::Line>& bottomLines);
     void tapOption(int storedIndex);
     void markOption(int storedIndex, OptionMark mark);
     void redrawSubmitButton();
@@ -87,6 +106,10 @@ class QuizScene : public engine::Scene {
     void moveOnAfterAnswer(bool isRight);
     void drawWrittenAnswer();
     void showModelAnswer();
+    // The model answer in its frame, or as tappable words in English; returns its bottom.
+    double addModelAnswerText(const std::string& modelAnswer, double top);
+    // "記得" and "不記得" at y, shown only for a self-graded question.
+    void addGradeButtons(double y, bool gradable);
     void selfGrade(int grade);
     void highlightGrade(int grade, double strokeAlpha);
     // Explanation (quizExplanation.cpp). The button is asked for by the answer check, the
@@ -97,10 +120,23 @@ class QuizScene : public engine::Scene {
     void flushDetail();
     void openDetail();
     void drawDetail();
-    void addQuestionIdLabel();
     bool offersDetail() const;
     bool answersNothing() const; // neither answer letters nor a written answer
-    double buttonRowY() const;   // centre of the row under the options
+
+    // The row under the options (quizButtonRow.cpp): "查詢問題", "問題回報" (on the desktop
+    // "增加解析") and between them the desktop's question id label, once the options are laid out.
+    void addButtonRow();
+    double buttonRowY() const; // centre of the row under the options
+    // The report and search views in formGroup (quizReportView.cpp) and the desktop explanation
+    // editor (quizDetailEditor.cpp).
+    void showQuizReport();
+    void searchQuestion();
+    void editDetailText();
+    engine::Group newFormGroup(); // formGroup afresh, in this scene's view
+    void closeFormGroup();
+    // The "返 回" bar across the width that closes formGroup.
+    void addFormBackButton(const engine::Group& group, double y, double height);
+    bool formGroupExists() const; // shown or parked
 
     // Shared helpers.
     const QuestionRecord& question() const;

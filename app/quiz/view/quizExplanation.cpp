@@ -19,10 +19,6 @@ bool isEmpty(const QuestionRecord::Text& text) {
 
 } // namespace
 
-double QuizScene::buttonRowY() const {
-    return options_.bottom + 7 * s_ + kButtonHeight / 2;
-}
-
 bool QuizScene::offersDetail() const {
     const engine::Host& host = context_.runtime.host();
     return offersExplanation(question(),
@@ -31,25 +27,6 @@ bool QuizScene::offersDetail() const {
 
 bool QuizScene::answersNothing() const {
     return isEmpty(question().R) && isEmpty(question().RR);
-}
-
-void QuizScene::addQuestionIdLabel() {
-    if (!context_.isDesktop()) {
-        return;
-    }
-    std::string text = question().N.value_or("");
-    if (!context_.state.cccVersion.empty()) {
-        text += " (" + context_.state.cccVersion + ")";
-    }
-    engine::TextOptions options;
-    options.text = text;
-    options.fontSize = 9;
-    options.align = engine::TextAlign::center;
-    options.x = 160;
-    options.y = buttonRowY();
-    questionIdLabel_ = display().newText(content_, options);
-    questionIdLabel_.setFillColor(engine::Color::grey(0.5));
-    questionIdLabel_.setAlpha(0.5);
 }
 
 void QuizScene::addDetailButton() {

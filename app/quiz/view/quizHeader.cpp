@@ -68,6 +68,17 @@ void QuizScene::drawHeaderControls() {
     const std::string id = question().N.value_or("");
     add(context_, id, 0, header_, y);
 
+    addNoteControl(id, y);
+
+    if (!isDark()) {
+        auto plain = display().newImage(header_, "images/heart1.png", 27, 22.14 * s_);
+        plain.setPosition(300, y + 1);
+    }
+    addBtn(context_, id, header_, 300, y);
+}
+
+void QuizScene::addNoteControl(const std::string& id, double y) {
+    const AppState& state = context_.state;
     if (!isDark()) {
         auto plain = display().newImage(header_, "lib/notebook/note00.png", 41, 41 * s_);
         plain.setPosition(268, y);
@@ -88,12 +99,6 @@ void QuizScene::drawHeaderControls() {
         addNotebook(context_, id, note, header_);
     };
     engine::newButton(context_.runtime, header_, noteButton);
-
-    if (!isDark()) {
-        auto plain = display().newImage(header_, "images/heart1.png", 27, 22.14 * s_);
-        plain.setPosition(300, y + 1);
-    }
-    addBtn(context_, id, header_, 300, y);
 }
 
 } // namespace app

@@ -11,119 +11,132 @@
 namespace app {
 
 void QuizScene::drawOptions() {
-    QuestionRecord& record = question();
-    const bool dark = isDark();
-    const double lineGrey = dark ? 0.28 : 0.91;
-    const engine::Color textColor = engine::Color::grey(grey(), 0.8);
-    options_ = OptionBlock{};
-    const double blockTop = std::max(cursor_, 65.0);
-    options_.top = blockTop + 8 * s_;
+    const QuestionRecord& record = question();
+    OptionLook look;
+    look.lineGrey = isDark() ? 0.28 : 0.91;
+    look.textColor = engine::Color::grey(grey(), 0.8);
+    const double base = optionCount(record) == 2 ? 49.2 : 41;
+    look.baseHeight = s_ > 1 ? base * std::sqrt(s_) : base * s_;
+    look.textSize = fontSize_ * 0.92;
 
+    options_ = OptionBlock{};
+    options_.top = std::max(cursor_, 65.0) + 8 * s_;
     auto topLine = display().newLine(content_, 0, options_.top, 320, options_.top);
-    topLine.setStrokeColor(engine::Color::grey(lineGrey, dark ? 1 : 0.2));
+    topLine.setStrokeColor(engine::Color::grey(look.lineGrey, isDark() ? 1 : 0.2));
     topLine.setStrokeWidth(1);
 
-    const int count = optionCount(record);
-    const double base = count == 2 ? 49.2 : 41;
-    const double baseHeight = s_ > 1 ? base * std::sqrt(s_) : base * s_;
-    const double textSize = fontSize_ * 0.92;
+    std::map<int, engine::Line> bottomLines;
+    for (int index = 1; index <= optionCount(record); ++index) {
+        options_.rows[index] = addOptionRow(index, look, bottomLines[index]);
+        options_.buttons.push_back(options_.rows[index].button);
+    }
+    placeOptionRows();
+    addOptionShadows(bottomLines);
+}
+
+OptionRow QuizScene::addOptionRow(int index, const OptionLook& look, engine::Line& bottomLine) {
+    const std::string& optionText = **question().option(optionLetter(index));
+    OptionRow row;
+    row.storedIndex = index;
+    row.group = display().newGroup(content_);
+    double h = look.baseHeight;
+
+    engine::TextOptions textOptions;
+    textOptions.text = optionText;
+    textOptions.width = 281;
+    textOptions.fontSize = look.textSize;
+    row.text = display().newText(row.group, textOptions);
+    row.text.setAnchor(0, 0.5);
+    row.text.setPosition(30, h / 2);
+    row.text.setFillColor(look.textColor);
+
+    if (auto fraction = stackedFraction(optionText)) {
+        row.text.setText("");
+        h = h * (fontSize_ / 16) + 16;
+        row.text.setY(addStackedFraction(row.group, *fraction, h / 2, look));
+    } else if (h < row.text.height() + 16) {
+        h = row.text.height() + 16;
+        row.text.setY(h / 2);
+    }
+    row.textCentre = row.text.y();
+    const double bottom = addOptionPicture(row.group, index, h, row.textCentre + h / 2);
+
+    bottomLine = display().newLine(row.group, 1, bottom, 319, bottom);
+    bottomLine.setStrokeColor(engine::Color::grey(look.lineGrey));
+    bottomLine.setStrokeWidth(1);
+    row.height = bottom;
+
+    engine::ButtonOptions touch;
+    touch.id = std::to_string(index);
+    touch.x = 160;
+    touch.y = bottom / 2;
+    touch.width = 320;
+    touch.height = bottom;
+    touch.shape = engine::ButtonShape::rect;
+    touch.fillColor = engine::Color{1, 1, 1, 0.01};
+    touch.fillColorOver = engine::Color::grey(0.5, 0.3);
+    touch.onRelease = [this, index](const engine::ButtonEvent&) { tapOption(index); };
+    row.button = newViewButton(row.group, touch);
+    row.group.insert(0, row.button); // the option text lies in front of its button
+    return row;
+}
+
+double QuizScene::addStackedFraction(const engine::Group& group, const StackedFraction& fraction,
+                                     double middle, const OptionLook& look) {
+    auto part = [&](const std::string& text) {
+        engine::TextOptions options;
+        options.text = text;
+        options.fontSize = look.textSize;
+        auto shown = display().newText(group, options);
+        shown.setAnchor(0, 0.5);
+        shown.setFillColor(look.textColor);
+        return shown;
+    };
+    auto numerator = part(fraction.numerator);
+    auto denominator = part(fraction.denominator);
+    numerator.setPosition(40, middle - (numerator.height() / 2 + 2 * s_));
+    denominator.setPosition(40, middle + denominator.height() / 2 + 2 * s_);
+    const double wider = std::max(numerator.width(), denominator.width());
+    auto& narrower = numerator.width() < denominator.width() ? numerator : denominator;
+    narrower.setX(40 + (wider - narrower.width()) / 2);
+    const double barY = (numerator.y() + denominator.y()) / 2;
+    auto bar = display().newLine(group, 35, barY, 40 + wider + 5, barY);
+    bar.setStrokeColor(look.textColor);
+    bar.setStrokeWidth(fontSize_ / 16);
+    return barY;
+}
+
+double QuizScene::addOptionPicture(const engine::Group& group, int index, double h, double bottom) {
+    const QuestionRecord& record = question();
     PictureFolders folders;
     folders.desktop = context_.isDesktop();
     folders.grelvish = context_.config.edition == Edition::Grelvish;
     const engine::Host& host = context_.runtime.host();
     auto exists = [&host](const std::string& file) { return host.loadImage(file).has_value(); };
-
-    std::map<int, engine::Line> bottomLines;
-    for (int index = 1; index <= count; ++index) {
-        const std::string& optionText = **record.option(optionLetter(index));
-        OptionRow row;
-        row.storedIndex = index;
-        row.group = display().newGroup(content_);
-        double h = baseHeight;
-
-        engine::TextOptions textOptions;
-        textOptions.text = optionText;
-        textOptions.width = 281;
-        textOptions.fontSize = textSize;
-        row.text = display().newText(row.group, textOptions);
-        row.text.setAnchor(0, 0.5);
-        row.text.setPosition(30, h / 2);
-        row.text.setFillColor(textColor);
-
-        if (auto fraction = stackedFraction(optionText)) {
-            row.text.setText("");
-            h = h * (fontSize_ / 16) + 16;
-            const double middle = h / 2;
-            auto part = [&](const std::string& text) {
-                engine::TextOptions options;
-                options.text = text;
-                options.fontSize = textSize;
-                auto shown = display().newText(row.group, options);
-                shown.setAnchor(0, 0.5);
-                shown.setFillColor(textColor);
-                return shown;
-            };
-            auto numerator = part(fraction->numerator);
-            auto denominator = part(fraction->denominator);
-            numerator.setPosition(40, middle - (numerator.height() / 2 + 2 * s_));
-            denominator.setPosition(40, middle + denominator.height() / 2 + 2 * s_);
-            const double wider = std::max(numerator.width(), denominator.width());
-            auto& narrower = numerator.width() < denominator.width() ? numerator : denominator;
-            narrower.setX(40 + (wider - narrower.width()) / 2);
-            const double barY = (numerator.y() + denominator.y()) / 2;
-            auto bar = display().newLine(row.group, 35, barY, 40 + wider + 5, barY);
-            bar.setStrokeColor(textColor);
-            bar.setStrokeWidth(fontSize_ / 16);
-            row.text.setY(barY);
-        } else if (h < row.text.height() + 16) {
-            h = row.text.height() + 16;
-            row.text.setY(h / 2);
-        }
-        row.textCentre = row.text.y();
-        double bottom = row.textCentre + h / 2;
-
-        if (auto file = lookupOptionPicture(record.N.value_or(""), optionLetter(index), folders, exists)) {
-            auto natural = host.loadImage(*file);
-            if (natural && natural->width > 0) {
-                PictureSize size = fitPicture(natural->width, natural->height, kOptionPictureLimits, s_);
-                auto picture = display().newImage(row.group, *file, size.width, size.height);
-                picture.setAnchor(0, 0);
-                const bool textless = optionText.empty() || optionText == " ";
-                if (textless) {
-                    if (size.height > h / 1.5) {
-                        picture.setPosition(33, 10 * s_);
-                        bottom = 10 * s_ + size.height + 8 * s_;
-                    } else {
-                        picture.setPosition(33, h / 2 - size.height / 2);
-                    }
-                } else {
-                    picture.setPosition(33, bottom);
-                    bottom = bottom + size.height + 10 * s_;
-                }
-            }
-        }
-        auto line = display().newLine(row.group, 1, bottom, 319, bottom);
-        line.setStrokeColor(engine::Color::grey(lineGrey));
-        line.setStrokeWidth(1);
-        bottomLines[index] = line;
-        row.height = bottom;
-
-        engine::ButtonOptions touch;
-        touch.id = std::to_string(index);
-        touch.x = 160;
-        touch.y = bottom / 2;
-        touch.width = 320;
-        touch.height = bottom;
-        touch.shape = engine::ButtonShape::rect;
-        touch.fillColor = engine::Color{1, 1, 1, 0.01};
-        touch.fillColorOver = engine::Color::grey(0.5, 0.3);
-        touch.onRelease = [this, index](const engine::ButtonEvent&) { tapOption(index); };
-        row.button = newViewButton(row.group, touch);
-        row.group.insert(0, row.button); // the option text lies in front of its button
-        options_.buttons.push_back(row.button);
-        options_.rows[index] = row;
+    const auto file = lookupOptionPicture(record.N.value_or(""), optionLetter(index), folders, exists);
+    if (!file)
+        return bottom;
+    const auto natural = host.loadImage(*file);
+    if (!natural || natural->width <= 0)
+        return bottom;
+    const PictureSize size = fitPicture(natural->width, natural->height, kOptionPictureLimits, s_);
+    auto picture = display().newImage(group, *file, size.width, size.height);
+    picture.setAnchor(0, 0);
+    const std::string& optionText = **record.option(optionLetter(index));
+    if (!optionText.empty() && optionText != " ") {
+        picture.setPosition(33, bottom);
+        return bottom + size.height + 10 * s_;
     }
+    // A picture without text: a tall one sets the row's height, a short one sits in its middle.
+    if (size.height > h / 1.5) {
+        picture.setPosition(33, 10 * s_);
+        return 10 * s_ + size.height + 8 * s_;
+    }
+    picture.setPosition(33, h / 2 - size.height / 2);
+    return bottom;
+}
 
+void QuizScene::placeOptionRows() {
     // Display order: each row moves to its slot and takes the slot's letter.
     const OptionSequence& sequence = optionSequence_[static_cast<std::size_t>(position_ - 1)];
     double y = options_.top;
@@ -140,7 +153,10 @@ void QuizScene::drawOptions() {
         y += row.height;
     }
     options_.bottom = y;
+}
 
+void QuizScene::addOptionShadows(std::map<int, engine::Line>& bottomLines) {
+    const OptionSequence& sequence = optionSequence_[static_cast<std::size_t>(position_ - 1)];
     auto upper = display().newImage(content_, "images/lineShadow.png", 320, 4 * s_);
     upper.setAlpha(0.08);
     upper.setPosition(160, options_.top - 2 * s_);
@@ -150,7 +166,7 @@ void QuizScene::drawOptions() {
     lower.setPosition(160, options_.bottom + 2 * s_);
     if (sequence.empty()) {
         lower.setVisible(false);
-    } else if (!dark) {
+    } else if (!isDark()) {
         bottomLines[sequence.back()].setAlpha(0.2);
     }
 }

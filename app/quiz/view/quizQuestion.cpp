@@ -42,7 +42,7 @@ void QuizScene::drawQuestion(std::optional<int> move) {
     if (hasWrittenAnswer(question())) {
         drawWrittenAnswer();
     }
-    addQuestionIdLabel();
+    addButtonRow();
     if (answersNothing() && offersDetail()) {
         addDetailButton();
     }

@@ -62,28 +62,8 @@ void QuizScene::showModelAnswer() {
         addDetailButton();
     }
     const QuestionRecord& record = question();
-    const std::string& modelAnswer = *record.RR;
     const double top = answerRowY_ + kButtonHeight / 2 + 23 * s_;
-    const double size = fontSize_ * 0.8;
-    double bottom = top;
-    if (!inEnglishMode()) {
-        engine::TextOptions options;
-        options.text = modelAnswer;
-        options.fontSize = size;
-        options.width = kAnswerWidth;
-        auto answer = display().newText(content_, options);
-        answer.setAnchor(0.5, 0);
-        answer.setPosition(160, top);
-        answer.setFillColor(engine::Color::grey(std::abs(0.93 - context_.state.mainBgColor), 0.8));
-        auto frame = display().newRoundedRect(content_, 160, top + answer.height() / 2, 300,
-                                              answer.height() + 2 * kFrameMargin * s_, 6);
-        frame.setFillColor(engine::Color{1, 1, 1, 0.01});
-        frame.setStrokeColor(engine::Color::grey(0.5, 0.5));
-        frame.setStrokeWidth(1.5);
-        bottom = top + answer.height();
-    } else {
-        bottom = showBtnWords2(context_, modelAnswer, 8, top, 310, content_, questionView_, size);
-    }
+    const double bottom = addModelAnswerText(*record.RR, top);
     const bool gradable = isSelfGraded(record);
     const double gradeRowY = bottom + 40 * s_;
     // An explanation opened afterwards starts below the answer's room, and never over the answer's
@@ -93,14 +73,42 @@ void QuizScene::showModelAnswer() {
     const double laidOutEnd = gradable ? gradeRowY + kButtonHeight / 2 : bottom + kFrameMargin * s_;
     cursor_ = std::max(cursor_ + line.height + 80 * s_, laidOutEnd + kDetailGap * s_);
 
-    const bool answered = hasReply(repliedOptions_, position_);
-    const Reply& reply = answered ? repliedOptions_[static_cast<std::size_t>(position_ - 1)] : Reply{};
+    addGradeButtons(gradeRowY, gradable);
+    if (showAnswerButton_) {
+        showAnswerButton_.setVisible(false);
+        showAnswerButton_.setEnabled(false);
+    }
+    // An explanation opened before starts below the model answer's room.
+    flushDetail();
+}
+
+double QuizScene::addModelAnswerText(const std::string& modelAnswer, double top) {
+    const double size = fontSize_ * 0.8;
+    if (inEnglishMode())
+        return showBtnWords2(context_, modelAnswer, 8, top, 310, content_, questionView_, size);
+    engine::TextOptions options;
+    options.text = modelAnswer;
+    options.fontSize = size;
+    options.width = kAnswerWidth;
+    auto answer = display().newText(content_, options);
+    answer.setAnchor(0.5, 0);
+    answer.setPosition(160, top);
+    answer.setFillColor(engine::Color::grey(std::abs(0.93 - context_.state.mainBgColor), 0.8));
+    auto frame = display().newRoundedRect(content_, 160, top + answer.height() / 2, 300,
+                                          answer.height() + 2 * kFrameMargin * s_, 6);
+    frame.setFillColor(engine::Color{1, 1, 1, 0.01});
+    frame.setStrokeColor(engine::Color::grey(0.5, 0.5));
+    frame.setStrokeWidth(1.5);
+    return top + answer.height();
+}
+
+void QuizScene::addGradeButtons(double y, bool gradable) {
     gradeButtons_.clear();
     for (auto [grade, label, x] :
          {std::tuple{kRemembered, "記得", 60.0}, std::tuple{kForgotten, "不記得", 260.0}}) {
         engine::ButtonOptions button;
         button.x = x;
-        button.y = gradeRowY;
+        button.y = y;
         button.width = kButtonWidth;
         button.height = kButtonHeight;
         button.shape = engine::ButtonShape::rect;
@@ -120,21 +128,15 @@ void QuizScene::showModelAnswer() {
         }
         gradeButtons_.push_back(shown);
     }
-    if (gradable && answered) {
-        for (auto& shown : gradeButtons_) {
-            shown.button.setEnabled(false);
-        }
-        if (const int* grade = std::get_if<int>(&reply)) {
-            highlightGrade(*grade, 0.5);
-        }
+    // A graded answer shows its grade and takes no other.
+    if (!gradable || !hasReply(repliedOptions_, position_))
+        return;
+    for (auto& shown : gradeButtons_) {
+        shown.button.setEnabled(false);
     }
-
-    if (showAnswerButton_) {
-        showAnswerButton_.setVisible(false);
-        showAnswerButton_.setEnabled(false);
+    if (const int* grade = std::get_if<int>(&repliedOptions_[static_cast<std::size_t>(position_ - 1)])) {
+        highlightGrade(*grade, 0.5);
     }
-    // An explanation opened before starts below the model answer's room.
-    flushDetail();
 }
 
 void QuizScene::highlightGrade(int grade, double strokeAlpha) {
