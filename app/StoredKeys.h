@@ -39,7 +39,8 @@ inline constexpr std::string_view kQueryBrowser = "queryBrowser";   // "1" opens
 inline constexpr std::string_view kQuizLabelSize = "quizLabelSize"; // question font size, 0 = 16.5
 inline constexpr std::string_view kLevel0YYYYY = "level0YYYYY";     // home list's content position, 0 the top
 inline constexpr std::string_view kMyQuizNum = "myQuizNum";         // user banks ever started, 0 = none
-inline constexpr std::string_view kSearchSubjectText = "searchSubjectText"; // the bank search's last query
+inline constexpr std::string_view kLastUploadQuizTime = "lastUploadQuizTime"; // last bank upload sent, s
+inline constexpr std::string_view kSearchSubjectText = "searchSubjectText";   // the bank search's last query
 // The vocabulary screens.
 inline constexpr std::string_view kQuizMode = "quizMode";         // vocabulary quiz mode 1..4, 0 = 1
 inline constexpr std::string_view kCustomSave = "customSave";     // 1 quizzes bookmarked words only

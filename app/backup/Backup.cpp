@@ -2,7 +2,6 @@
 
 #include "app/StoredKeys.h"
 #include "app/lib/wordMarks.h"
-#include "engine/http/Multipart.h"
 
 #include <algorithm>
 #include <random>
@@ -123,26 +122,11 @@ bool restoreBundle(const engine::TableStore& tables, const engine::Json& bundle)
 
 std::optional<engine::HttpRequest> uploadRequest(const engine::DocumentsFolder& documents,
                                                  std::string_view bankServer, std::string_view id) {
-    const std::string fileName = std::string(id) + ".json";
-    const std::optional<std::filesystem::path> path = documents.pathOf(fileName);
-    engine::MultipartBody body;
-    if (!isBackupId(id) || !path || !body.addHeader("Customer-Header", "Custom Header Value") ||
-        !body.addFile("myfile", *path, "application/json", fileName))
+    if (!isBackupId(id))
         return std::nullopt;
-    engine::HttpRequest request;
-    request.method = "POST";
-    request.url = std::string(bankServer) + std::string(kUploadPath);
-    request.headers = body.headers();
-    request.body = body.body();
-    return request;
-}
-
-UploadOutcome uploadOutcome(const engine::HttpReply& reply) {
-    if (reply.isError)
-        return UploadOutcome::networkError;
-    if (!engine::isSuccessStatus(reply.status) || reply.body == "Error")
-        return UploadOutcome::refused;
-    return UploadOutcome::done;
+    const std::string fileName = std::string(id) + ".json";
+    return fileUploadRequest(documents, std::string(bankServer) + std::string(kUploadPath), fileName,
+                             fileName);
 }
 
 std::string restoreAddress(std::string_view bankServer, std::string_view id) {

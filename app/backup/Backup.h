@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/lib/serverUpload.h"
 #include "engine/Files.h"
 #include "engine/KeyStore.h"
 #include "engine/TableStore.h"
@@ -48,9 +49,8 @@ bool restoreBundle(const engine::TableStore& tables, const engine::Json& bundle)
 // The upload of the bundle file `<id>.json`; nothing when the file cannot be read.
 std::optional<engine::HttpRequest> uploadRequest(const engine::DocumentsFolder& documents,
                                                  std::string_view bankServer, std::string_view id);
-enum class UploadOutcome { networkError, refused, done };
-// Done only on a success status whose text is not "Error".
-UploadOutcome uploadOutcome(const engine::HttpReply& reply);
+using UploadOutcome = app::UploadOutcome;
+using app::uploadOutcome;
 
 std::string restoreAddress(std::string_view bankServer, std::string_view id);
 enum class RestoreOutcome { networkError, notFound, failed, notABundle, done };

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "app/AppServices.h"
 #include "app/config.h"
 #include "app/lib/urlEncode.h"
-#include "app/AppServices.h"
 #include "engine/KeyStore.h"
 
 #include <array>

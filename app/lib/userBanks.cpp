@@ -1,6 +1,8 @@
 #include "app/lib/userBanks.h"
 
 #include "app/StoredKeys.h"
+#include "app/lib/entryTable.h"
+#include "app/lib/uploadQuiz.h"
 
 #include <algorithm>
 #include <charconv>
@@ -11,6 +13,10 @@ namespace app {
 namespace {
 
 const auto isList = [](const engine::Json& json) { return json.is_array(); };
+
+bool filled(const QuestionRecord::Text& field) {
+    return field && !field->empty();
+}
 
 std::optional<std::int64_t> idOf(const engine::Json& value) {
     if (value.is_number_integer())
@@ -74,21 +80,12 @@ std::int64_t freeBankId(const engine::TableStore& tables, const std::vector<MyQu
 } // namespace
 
 std::vector<MyQuizEntry> readMyQuizList(const engine::TableStore& tables) {
-    std::vector<MyQuizEntry> list;
-    const auto json = tables.readTableFile(keys::kMyQuizListFile);
-    if (!json || !json->is_array())
-        return list;
-    for (const auto& element : *json)
-        if (auto entry = entryFromJson(element))
-            list.push_back(std::move(*entry));
-    return list;
+    return readEntryTable<MyQuizEntry>(tables, keys::kMyQuizListFile, entryFromJson);
 }
 
 bool writeMyQuizList(const engine::TableStore& tables, const std::vector<MyQuizEntry>& list) {
-    engine::Json json = engine::Json::array();
-    for (const MyQuizEntry& entry : list)
-        json.push_back(toJson(entry));
-    return tables.writeTableFile(json, keys::kMyQuizListFile, isList);
+    return writeEntryTable(tables, keys::kMyQuizListFile, list,
+                           [](const MyQuizEntry& entry) { return toJson(entry); });
 }
 
 std::optional<QuestionList> readUserBank(const engine::TableStore& tables, std::string_view bankId) {
@@ -112,7 +109,6 @@ std::shared_ptr<QuestionRecord> blankQuestion(std::string_view bankId, std::size
 }
 
 bool isComplete(const QuestionRecord& record) {
-    const auto filled = [](const QuestionRecord::Text& field) { return field && !field->empty(); };
     return filled(record.Q) && filled(record.A) && filled(record.B) && filled(record.C) && filled(record.D) &&
            filled(record.R);
 }
@@ -164,6 +160,31 @@ bool editTitle(const engine::TableStore& tables, std::string_view bankId, Questi
         return false;
     quizArray.front()->fileName = std::string(title);
     return writeUserBank(tables, bankId, quizArray);
+}
+
+std::size_t uploadableCount(const QuestionList& bank) {
+    return static_cast<std::size_t>(std::count_if(bank.begin(), bank.end(), [](const auto& record) {
+        return record && filled(record->A) && filled(record->B) && filled(record->C) && filled(record->D) &&
+               filled(record->R);
+    }));
+}
+
+bool setShareCode(const engine::TableStore& tables, std::string_view bankId, std::string_view code) {
+    std::vector<MyQuizEntry> list = readMyQuizList(tables);
+    for (MyQuizEntry& entry : list)
+        if (std::to_string(entry.id) == bankId)
+            entry.code = std::string(code);
+    return writeMyQuizList(tables, list);
+}
+
+bool deleteUserBank(const engine::TableStore& tables, const engine::DocumentsFolder& documents,
+                    const engine::Console& console, std::string_view bankId) {
+    std::vector<MyQuizEntry> list = readMyQuizList(tables);
+    std::erase_if(list, [bankId](const MyQuizEntry& entry) { return std::to_string(entry.id) == bankId; });
+    if (!writeMyQuizList(tables, list))
+        return false;
+    uploadQuiz::removeBankFile(documents, console, keys::myQuizFile(bankId));
+    return true;
 }
 
 } // namespace app

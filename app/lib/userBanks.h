@@ -1,6 +1,8 @@
 #pragma once
 
 #include "app/records/QuestionRecord.h"
+#include "engine/Console.h"
+#include "engine/Files.h"
 #include "engine/KeyStore.h"
 #include "engine/TableStore.h"
 
@@ -58,5 +60,16 @@ std::string getTitle(const engine::TableStore& tables, std::string_view bankId);
 // the bank. Nothing is written when no entry matches; false when a file could not be written.
 bool editTitle(const engine::TableStore& tables, std::string_view bankId, QuestionList& quizArray,
                std::string_view title);
+
+// The records whose options A to D and answer R are all non-empty: an upload needs ten of them.
+std::size_t uploadableCount(const QuestionList& bank);
+
+// Stores the share code in every list entry of bankId; false when the list could not be written.
+bool setShareCode(const engine::TableStore& tables, std::string_view bankId, std::string_view code);
+
+// Removes every list entry of bankId and deletes its bank file, telling the console how the
+// deletion went. False when the list could not be written; the file then stays too.
+bool deleteUserBank(const engine::TableStore& tables, const engine::DocumentsFolder& documents,
+                    const engine::Console& console, std::string_view bankId);
 
 } // namespace app

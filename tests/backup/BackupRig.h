@@ -1,47 +1,20 @@
 #pragma once
 
-#include "app/view/AppContext.h"
 #include "app/StoredKeys.h"
-#include "app/startup/view/registerScenes.h"
-#include "engine/http/CurlHttpClient.h"
-#include "engine/http/HttpOnLoop.h"
-#include "hosts/test/Driver.h"
-#include "hosts/test/TestHost.h"
+#include "support/LiveDevice.h"
 
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <string>
-#include <thread>
 
 // One device: the app over the real HTTP client on a documents folder, on the backup scene.
-struct BackupDevice {
-    BackupDevice(const std::filesystem::path& folder, const std::string& bankServer,
-                 std::int64_t epochSeconds = kMorning)
-        : documents(folder) {
-        std::filesystem::create_directories(folder);
-        engine.host.setResourceFolder(VELTRANO_RESOURCE_DIR);
-        config.addresses.bankServer = bankServer;
-        engine.clock.setEpochSeconds(epochSeconds);
-        app::registerScenes(context);
-    }
+struct BackupDevice : LiveDevice {
+    using LiveDevice::LiveDevice;
 
-    // 27 December 2026, 09:00 UTC.
-    static constexpr std::int64_t kMorning = 1798362000;
-
-    void open() {
-        engine.runtime.scenes().gotoScene("backup");
-        driver.runUntilIdle();
-    }
+    void open() { LiveDevice::open("backup"); }
     // Runs the loop until every reply has been handled, for at most ten seconds.
-    void waitForNetwork() {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        do {
-            driver.runUntilIdle();
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        } while (http.busy() && std::chrono::steady_clock::now() < deadline);
-        driver.runUntilIdle();
-    }
+    void waitForNetwork() { waitForReplies(driver, http); }
     // The one open alert's message, answered with "OK"; empty when none is open.
     std::string answerAlert() {
         auto open = driver.alerts();
@@ -66,16 +39,4 @@ struct BackupDevice {
         waitForNetwork();
         return answerAlert();
     }
-
-    testhost::TestEngine engine;
-    testhost::Driver driver{engine.runtime};
-    engine::DocumentsFolder documents;
-    engine::ResourceFolder resources{VELTRANO_RESOURCE_DIR};
-    engine::KeyStore keys{documents};
-    engine::TableStore tables{documents};
-    engine::CurlHttpClient http{documents};
-    engine::HttpOnLoop onLoop{engine.runtime.loop(), http};
-    app::AppState state;
-    app::AppConfig config;
-    app::AppContext context{engine.runtime, documents, keys, tables, resources, http, state, config};
 };

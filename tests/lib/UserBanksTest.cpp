@@ -91,4 +91,51 @@ TEST(QuestionCompleteness, AllSixFieldsAreNeeded) {
     EXPECT_FALSE(app::isComplete(*record));
 }
 
+TEST_F(UserBanks, TheShareCodeIsKeptInTheEntryOfItsBank) {
+    tables.writeTableFile(engine::Json::array({{{"title", "甲"}, {"id", 5}}, {{"title", "乙"}, {"id", 6}}}),
+                          "myQuizList.json");
+    ASSERT_TRUE(app::setShareCode(tables, "6", "10001"));
+    EXPECT_EQ(list(), (engine::Json::array(
+                          {{{"title", "甲"}, {"id", 5}}, {{"title", "乙"}, {"id", 6}, {"code", "10001"}}})));
+}
+
+TEST_F(UserBanks, DeletingABankTakesItsEntryAndFileOnly) {
+    tables.writeTableFile(engine::Json::array({{{"title", "甲"}, {"id", 5}}, {{"title", "乙"}, {"id", 6}}}),
+                          "myQuizList.json");
+    for (const char* id : {"5", "6"})
+        ASSERT_TRUE(app::writeUserBank(tables, id, {app::blankQuestion(id, 1)}));
+    tables.writeTableFile(engine::Json{{"5_1", 3}}, "saveProgress.json");
+    std::vector<std::string> lines;
+    engine::Console console([&](std::string_view line) { lines.emplace_back(line); });
+
+    ASSERT_TRUE(app::deleteUserBank(tables, documents, console, "5"));
+    EXPECT_EQ(list(), (engine::Json::array({{{"title", "乙"}, {"id", 6}}})));
+    EXPECT_FALSE(documents.exists("myQuiz_5.json"));
+    EXPECT_TRUE(documents.exists("myQuiz_6.json"));
+    EXPECT_TRUE(documents.exists("saveProgress.json")) << "the marks of its questions stay";
+
+    // A file already gone is only told; the entry goes all the same.
+    tables.writeTableFile(engine::Json::array({{{"title", "丙"}, {"id", 9}}}), "myQuizList.json");
+    ASSERT_TRUE(app::deleteUserBank(tables, documents, console, "9"));
+    EXPECT_EQ(list(), engine::Json::array());
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0], "Directory removed!");
+    EXPECT_EQ(lines[1].rfind("Removal failed: ", 0), 0u) << lines[1];
+}
+
+TEST(UploadableQuestions, NeedTheirOptionsAndAnswerButNotTheirText) {
+    app::QuestionList bank;
+    for (int i = 1; i <= 12; ++i) {
+        auto record = app::blankQuestion("1", static_cast<std::size_t>(i));
+        record->A = record->B = record->C = record->D = "x";
+        record->R = i <= 9 ? "B" : "";
+        bank.push_back(record);
+    }
+    EXPECT_EQ(app::uploadableCount(bank), 9u) << "an empty question text counts";
+    bank[9]->R = "#";
+    EXPECT_EQ(app::uploadableCount(bank), 10u) << "a free point counts";
+    bank[0]->D.reset();
+    EXPECT_EQ(app::uploadableCount(bank), 9u);
+}
+
 } // namespace

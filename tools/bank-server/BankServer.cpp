@@ -124,6 +124,10 @@ void BankServer::install(httplib::Server& server) {
                }));
 
     server.Get("/apps/quiz/count.php", route([this](const httplib::Request&, httplib::Response& response) {
+                   if (options_.countReply) {
+                       response.set_content(*options_.countReply, kText);
+                       return;
+                   }
                    std::string code = nextShareCode();
                    if (code.empty()) {
                        response.status = 503;

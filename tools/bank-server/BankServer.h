@@ -22,6 +22,8 @@ struct BankServerOptions {
     long long stallMs = 0;
     int failStatus = 0;
     bool brokenBody = false;
+    // The code service answers with this text instead of a new code.
+    std::optional<std::string> countReply;
 };
 
 class BankServer {

@@ -1,6 +1,6 @@
 // bank-server: the stand-in bank server on 127.0.0.1, for `make run` and the tests.
 //   bank-server [--port N] [--data DIR] [--corrections FILE] [--log FILE]
-//               [--stall-ms MS] [--status CODE] [--broken-body]
+//               [--stall-ms MS] [--status CODE] [--broken-body] [--count-reply TEXT]
 // Prints "bank-server listening on 127.0.0.1:PORT" once it takes requests; stops on SIGINT or
 // SIGTERM. Without --data it keeps its files in a temporary folder, removed when it stops.
 #include "BankServer.h"
@@ -45,6 +45,8 @@ std::optional<CommandLine> parse(int argc, char** argv) {
             line.options.data = value;
         else if (option == "--corrections")
             line.options.corrections = value;
+        else if (option == "--count-reply")
+            line.options.countReply = value;
         else if (option == "--log")
             line.logFile = value;
         else if (option == "--stall-ms" && number)
@@ -63,7 +65,7 @@ int main(int argc, char** argv) {
     auto line = parse(argc, argv);
     if (!line) {
         std::fprintf(stderr, "usage: bank-server [--port N] [--data DIR] [--corrections FILE] [--log FILE] "
-                             "[--stall-ms MS] [--status CODE] [--broken-body]\n");
+                             "[--stall-ms MS] [--status CODE] [--broken-body] [--count-reply TEXT]\n");
         return 2;
     }
     std::filesystem::path temporary;

@@ -3,8 +3,10 @@
 #include "app/StoredKeys.h"
 #include "app/level1/DataChecks.h"
 #include "app/level1/PaperChoices.h"
+#include "app/level1/UserBankRows.h"
 #include "app/level1/view/dataAlerts.h"
 #include "app/level1/view/level1Scene.h"
+#include "app/level1/view/userBankMenu.h"
 #include "app/lib/FitText.h"
 #include "app/lib/questionMarks.h"
 #include "app/lib/quizlist/startQuiz.h"
@@ -70,6 +72,7 @@ void Level1Scene::load() {
     repairedYearCount(context_.keys);
     paperQuestions_ =
         examinationQuestions(state, context_.keys, context_.bankTexts, context_.runtime.console());
+    mergeUserBanks(state, context_.tables, paperQuestions_);
     // The shuffles of the quiz list draw from here.
     context_.runtime.random().seed(static_cast<std::uint64_t>(context_.runtime.clock().epochSeconds()));
 }
@@ -77,6 +80,7 @@ void Level1Scene::load() {
 void Level1Scene::build() {
     auto& state = context_.state;
     rowTapLock_ = false;
+    giveBankTitles(state.ccc, state, context_.tables);
     state.gameoverStarCount = {};
     state.gameoverStarCountAll = {};
     state.quizArray = {};
@@ -177,14 +181,27 @@ void Level1Scene::addList(double continueHeight) {
     row.rowColorOver = isDark(state)
                            ? engine::Color::grey(0.5, 0.3)
                            : engine::Color{state.rgb1 * 0.8, state.rgb2 * 0.8, state.rgb3 * 0.8, 0.2};
-    for (int i = 0; i < numRows(); ++i)
+    for (int i = 0; i < numRows(); ++i) {
+        // The own banks have no all-papers row: it stays, without height.
+        row.height = i == 0 && listsOwnBanks(state) ? 0 : rowHeight_;
         list_.insertRow(row);
+    }
+}
+
+int Level1Scene::numRows() const {
+    if (listed_.visiblePapers.empty() && listsOwnBanks(context_.state))
+        return 0;
+    return static_cast<int>(listed_.visiblePapers.size()) + 1;
+}
+
+std::function<void(bool)> Level1Scene::rowTapLockSetter() {
+    return view().lifetime().wrap([this](bool locked) { rowTapLock_ = locked; });
 }
 
 void Level1Scene::addHistoryIcon() {
     const auto& state = context_.state;
-    if (state.select0 == kCustomSubject)
-        return;
+    if (isCustomSubject(state))
+        return userBanks::addNewBankButton(context_, view(), rowTapLockSetter());
     const bool history = hasHistory(context_.tables.readTableFile(keys::kStatisticsFile), state);
     const double y = state.topBgY0 + state.topBgY / 2;
     engine::DisplayObject icon =

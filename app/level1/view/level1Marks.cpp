@@ -1,6 +1,8 @@
 #include "app/level1/RowMarks.h"
+#include "app/level1/UserBankRows.h"
 #include "app/level1/view/dataAlerts.h"
 #include "app/level1/view/level1Scene.h"
+#include "app/level1/view/userBankMenu.h"
 #include "app/lib/questionMarks.h"
 #include "app/lib/quizlist/startQuiz.h"
 #include "app/lib/view/alert.h"
@@ -11,7 +13,6 @@ namespace {
 
 constexpr double kUnlockDelayMs = 100;
 constexpr std::string_view kStarHint = "測驗未滿3顆星的題目";
-constexpr std::string_view kDownloadedBank = "我下載的試題";
 
 std::string_view hintOf(markPopups::CountKind kind) {
     return kind == markPopups::CountKind::hearts ? "測驗加入愛心的題目" : "測驗加入筆記的題目";
@@ -80,13 +81,18 @@ void Level1Scene::openStarPopup(int row) {
     // The choices count afresh from the stored stars.
     const auto choices = starChoices(questionsOfRow(listed_.paperLists, row),
                                      marks::loadMarks(context_.documents, marks::MarkFile::stars));
-    markPopups::openStarPopup(context_, view(), choices, counts->stars != 0,
-                              popupActions(row, marks::MarkFile::stars), answerKeyButton(row));
+    const engine::Group popup =
+        markPopups::openStarPopup(context_, view(), choices, counts->stars != 0,
+                                  popupActions(row, marks::MarkFile::stars), answerKeyButton(row));
+    if (row >= 1 && isCustomSubject(context_.state) && !listsOwnBanks(context_.state))
+        userBanks::addDownloadedBankDelete(
+            context_, popup, view(),
+            listed_.visiblePapers[static_cast<std::size_t>(row) - 1].path.value_or(""));
 }
 
 std::optional<markPopups::ExtraButton> Level1Scene::answerKeyButton(int row) {
     // The desktop build shows a paper's answers, but not those of a bank downloaded from others.
-    if (!context_.isDesktop() || row < 1 || context_.state.select1 == kDownloadedBank)
+    if (!context_.isDesktop() || row < 1 || context_.state.select1 == kDownloadedBanks)
         return std::nullopt;
     const std::string paperKey = listed_.visiblePapers[static_cast<std::size_t>(row) - 1].P.value_or("");
     return markPopups::ExtraButton{"顯示答案", view().lifetime().wrap([this, paperKey]() {

@@ -1,6 +1,8 @@
 #include "app/StoredKeys.h"
 #include "app/level1/PaperChoices.h"
+#include "app/level1/UserBankRows.h"
 #include "app/level1/view/level1Scene.h"
+#include "app/level1/view/userBankMenu.h"
 #include "app/lib/FitText.h"
 #include "app/lib/view/saveProgress.h"
 #include "app/view/Theme.h"
@@ -64,6 +66,9 @@ void Level1Scene::drawRow(const engine::RowRenderEvent& event) {
     auto counts = rowCounts(figures_, event.index);
     if (!counts)
         return;
+    const bool ownBanks = listsOwnBanks(state);
+    if (ownBanks && event.index == 1)
+        return recordStarFigures(event.index, *counts);
 
     const int remembered =
         rememberedRow(context_.tables.readTableFile(keys::kSelect2File), rememberedRowKey(state));
@@ -80,7 +85,15 @@ void Level1Scene::drawRow(const engine::RowRenderEvent& event) {
     drawLabels(event, *counts);
     drawCount(event, counts->hearts, 260, true);
     drawCount(event, counts->notes, counts->hearts != 0 ? 220 : 260, false);
-    drawStars(event, *counts);
+    if (ownBanks) {
+        // An own bank's row has its menu where the stars would be.
+        recordStarFigures(event.index, *counts);
+        userBanks::addBankEditButton(context_, event.row, event.height, view(),
+                                     listed_.visiblePapers[static_cast<std::size_t>(event.index - 2)],
+                                     rowTapLockSetter());
+    } else {
+        drawStars(event, *counts);
+    }
 
     engine::Line separator =
         context_.runtime.display().newLine(event.row, 0, event.height - 0.5, 320, event.height - 0.5);
@@ -108,18 +121,29 @@ void Level1Scene::drawLabels(const engine::RowRenderEvent& event, const RowCount
     if (counts.hearts != 0 && counts.notes != 0)
         shrinkWhileWider(label, 185);
 
-    // The desktop build names each paper's key under its label, for the data tools.
-    if (paperRow && context_.isDesktop()) {
-        engine::TextOptions second;
-        second.text = listed_.visiblePapers[static_cast<std::size_t>(event.index - 2)].P.value_or("");
-        second.x = 10;
-        second.y = event.height * 0.8;
-        second.fontSize = state.rowLabelSize * 0.58;
-        engine::Text key = display.newText(event.row, second);
-        key.setAnchorX(0);
-        key.setFillColor(engine::Color::grey(grey, 0.288));
-        label.setY(event.height * 0.4);
-    }
+    if (paperRow)
+        drawSecondLine(event, label);
+}
+
+// A bank row with a share code shows it under its label; the desktop build names every other
+// paper's key there, for the data tools.
+void Level1Scene::drawSecondLine(const engine::RowRenderEvent& event, const engine::Text& label) {
+    const auto& state = context_.state;
+    const PaperEntry& paper = listed_.visiblePapers[static_cast<std::size_t>(event.index - 2)];
+    engine::TextOptions second;
+    if (isCustomSubject(state) && paper.code && !paper.code->empty())
+        second.text = shareCodeLine(*paper.code);
+    else if (context_.isDesktop())
+        second.text = paper.P.value_or("");
+    else
+        return;
+    second.x = 10;
+    second.y = event.height * 0.8;
+    second.fontSize = state.rowLabelSize * 0.58;
+    engine::Text key = context_.runtime.display().newText(event.row, second);
+    key.setAnchorX(0);
+    key.setFillColor(engine::Color::grey(std::abs(1 - state.mainBgColor), 0.288));
+    label.setY(event.height * 0.4);
 }
 
 void Level1Scene::drawCount(const engine::RowRenderEvent& event, int count, double textX, bool isHeart) {

@@ -10,6 +10,8 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/TableView.h"
 
+#include <functional>
+
 namespace app {
 
 // The paper list: the all-papers row, then one row per paper of the chosen bank with its
@@ -36,7 +38,9 @@ class Level1Scene : public engine::Scene {
     // Stores the row (index − 1) as the bank's last chosen one.
     void rememberRow(int row);
     void startRow(int row, QuizFilter filter = QuizFilter::none);
-    int numRows() const { return static_cast<int>(listed_.visiblePapers.size()) + 1; }
+    int numRows() const;
+    // Sets rowTapLock_ while the view lives, for the custom subject's menus and dialogs.
+    std::function<void(bool)> rowTapLockSetter();
 
     // level1Rows.cpp: one row's drawing.
     void drawRow(const engine::RowRenderEvent& event);
@@ -45,6 +49,7 @@ class Level1Scene : public engine::Scene {
     void drawStars(const engine::RowRenderEvent& event, const RowCounts& counts);
     // Keeps the row's star figures for the quiz; the first row also rewrites the bank's record.
     void recordStarFigures(int row, const RowCounts& counts);
+    void drawSecondLine(const engine::RowRenderEvent& event, const engine::Text& label);
 
     // level1Marks.cpp: presses on a row's figures, their popups, the filtered quizzes and resets.
     void onCountPress(markPopups::CountKind kind, const engine::ButtonEvent& press, const engine::Group& row,

@@ -73,7 +73,12 @@ engine::Text addText(AppContext& context, const engine::Group& popup, std::strin
     return shown;
 }
 
-// The small rounded button under a popup: its reset, or the desktop's answer key.
+} // namespace
+
+double starResetY(const AppContext& context) {
+    return kCentreY + 170 * context.s();
+}
+
 void addRoundButton(AppContext& context, const engine::Group& popup, std::string_view label, double y,
                     std::function<void()> onRelease) {
     const double s = context.s();
@@ -96,6 +101,8 @@ void addRoundButton(AppContext& context, const engine::Group& popup, std::string
     };
     engine::newButton(context.runtime, popup, options);
 }
+
+namespace {
 
 struct CountPopupLook {
     std::string_view title;
@@ -241,7 +248,7 @@ engine::Group openStarPopup(AppContext& context, const engine::Group& parent,
     addText(context, popup, "每題答對一次就會增加一顆星星(最高5顆)，答錯則會歸零。", 160, helpY + 10 * s,
             helpSize, textColour(state, 0.82));
 
-    const double resetY = kCentreY + 170 * s;
+    const double resetY = starResetY(context);
     if (hasStars)
         addRoundButton(context, popup, "重置星星數量", resetY, actions.reset);
     if (extra)

@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 // The popups behind a paper row's count figures: the hearts and notes popups, which offer a quiz
 // of the row's hearted or noted questions, and the star popup with its three star limits. Each
@@ -36,5 +37,13 @@ engine::Group openCountPopup(AppContext& context, const engine::Group& parent, C
 engine::Group openStarPopup(AppContext& context, const engine::Group& parent,
                             const std::array<StarChoice, 3>& choices, bool hasStars, Actions actions,
                             std::optional<ExtraButton> extra = std::nullopt);
+
+// The height of the star popup's reset button.
+double starResetY(const AppContext& context);
+
+// The small rounded button under a popup in the bar colour: its reset, the desktop's answer key,
+// the delete of a downloaded bank.
+void addRoundButton(AppContext& context, const engine::Group& popup, std::string_view label, double y,
+                    std::function<void()> onRelease);
 
 } // namespace app::markPopups
