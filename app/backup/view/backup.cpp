@@ -3,9 +3,9 @@
 #include "app/StoredKeys.h"
 #include "app/backup/Backup.h"
 #include "app/calorie/view/entryDialog.h"
+#include "app/lib/view/PageScene.h"
 #include "app/lib/view/alert.h"
 #include "app/lib/view/btn.h"
-#include "app/lib/view/PageScene.h"
 #include "engine/widgets/Button.h"
 
 #include <optional>

@@ -1,10 +1,10 @@
 #include "app/searchSubject/view/searchSubject.h"
 
 #include "app/StoredKeys.h"
-#include "app/view/Theme.h"
 #include "app/lib/view/btn.h"
 #include "app/lib/view/sceneSteps.h"
 #include "app/searchSubject/BankSearch.h"
+#include "app/view/Theme.h"
 #include "engine/native/TextInput.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/TableView.h"
