@@ -16,7 +16,7 @@ std::string bankAsText(QuestionList& quizArray) {
         text += "(B)" + record->B.value_or("") + "\n";
         text += "(C)" + record->C.value_or("") + "\n";
         text += "(D)" + record->D.value_or("") + "\n";
-        text += "(R)" + *record->R + "\n";
+        text += "(R)" + std::string(*record->R) + "\n";
     }
     return text;
 }

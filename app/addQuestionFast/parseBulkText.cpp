@@ -45,7 +45,7 @@ std::optional<QuestionRecord> takeQuestion(WorkingText& working, std::size_t num
     }
     if (!record.Q || !record.A || !record.B || !record.C || !record.D || !record.R)
         return std::nullopt;
-    record.R = normaliseAnswer(std::move(*record.R));
+    record.R = normaliseAnswer(std::string(*record.R));
     return record;
 }
 

@@ -84,7 +84,7 @@ std::string answerKey(const QuestionList& questions) {
         if (text.empty())
             text = *answer;
         else
-            text += (i % 10 == 1 ? "  \n\n" : "  ") + *answer;
+            text += (i % 10 == 1 ? "  \n\n" : "  ") + std::string(*answer);
     }
     for (const auto& [half, full] :
          {std::pair{"A", "Ａ"}, {"B", "Ｂ"}, {"C", "Ｃ"}, {"D", "Ｄ"}, {"E", "Ｅ"}, {"#", "＃"}})

@@ -27,10 +27,11 @@ bool needsCompleting(const QuestionRecord& record, bool keepIds) {
 
 void completeRecord(QuestionRecord& record, const std::string& paperKey, bool keepIds) {
     if (!keepIds && record.N && record.N->find('_') == std::string::npos)
-        record.N = paperKey + "_" + *record.N;
+        record.N = paperKey + "_" + std::string(*record.N);
     if (record.subject) {
-        const std::string heading = "科目:" + *record.subject;
-        record.QQ = record.QQ && !record.QQ->empty() ? heading + "\n\n" + *record.QQ : heading + "\n";
+        const std::string heading = "科目:" + std::string(*record.subject);
+        record.QQ =
+            record.QQ && !record.QQ->empty() ? heading + "\n\n" + std::string(*record.QQ) : heading + "\n";
     }
 }
 

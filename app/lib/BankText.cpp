@@ -3,6 +3,8 @@
 #include "app/records/QuestionFields.h"
 #include "data/EmbeddedFiles.h"
 
+#include <cstdint>
+#include <limits>
 #include <simdjson.h>
 
 namespace app {
@@ -30,7 +32,7 @@ bool rawJson(od::value& value, std::string_view& raw) {
 
 // A number as the text a text field keeps it as; false for numbers kept raw. Read by its type
 // rather than through get_number(), which gives 0 for a float of more than 19 digits.
-bool numberText(od::value& value, std::string& text) {
+bool numberText(od::value& value, Text& text) {
     od::number_type type;
     if (value.get_number_type().get(type))
         return false;
@@ -61,38 +63,7 @@ bool numberText(od::value& value, std::string& text) {
     }
 }
 
-// One field read from the text: views into the parser's buffers, made into a record only when the
-// record is kept, so that skipped records cost no allocation.
-struct PendingField {
-    const questionFields::Field* field = nullptr;
-    std::string_view text{};
-    std::optional<int> integer{};
-    bool otherKind = false;
-    // A number kept as text lives in the record's number buffer, from here for text.size() bytes.
-    std::size_t numberOffset = std::string::npos;
-};
-
-// Reads one named field; false when the value has a shape the member cannot hold.
-bool readField(const questionFields::Field& field, od::value& value, PendingField& pending,
-               std::string& numberBuffer) {
-    pending = PendingField{&field};
-    od::json_type type;
-    if (value.type().get(type))
-        return false;
-    if (field.text) {
-        if (type == od::json_type::string)
-            return !value.get_string().get(pending.text);
-        if (type != od::json_type::number)
-            return false;
-        std::string text;
-        if (!numberText(value, text))
-            return false;
-        pending.numberOffset = numberBuffer.size();
-        pending.text = std::string_view(text.data(), text.size()); // only its size is used
-        numberBuffer += text;
-        pending.otherKind = true;
-        return true;
-    }
+bool integerField(od::value& value, od::json_type type, std::optional<int>& integer, bool& otherKind) {
     if (type == od::json_type::number) {
         od::number number;
         if (value.get_number().get(number) || number.get_number_type() != od::number_type::signed_integer)
@@ -100,140 +71,173 @@ bool readField(const questionFields::Field& field, od::value& value, PendingFiel
         auto whole = number.get_int64();
         if (whole < std::numeric_limits<int>::min() || whole > std::numeric_limits<int>::max())
             return false;
-        pending.integer = static_cast<int>(whole);
+        integer = static_cast<int>(whole);
         return true;
     }
     if (type == od::json_type::string) {
         std::string_view text{};
         if (value.get_string().get(text))
             return false;
-        pending.integer = questionFields::integerOfText(text);
-        pending.otherKind = true;
-        return pending.integer.has_value();
+        auto parsed = questionFields::integerOfText(text);
+        if (!parsed)
+            return false;
+        integer = parsed;
+        otherKind = true;
+        return true;
     }
     return false;
 }
 
-struct PendingRecord {
-    std::vector<PendingField> fields;
-    std::string numberBuffer;
-    engine::Json extra;
-    std::optional<int> type;
-    std::uint32_t seen = 0; // the bits of the named fields met so far
+// Reads strings into texts. A string with nothing to unescape, of a lasting text, is kept as a
+// view into that text, at the offset it has in the buffer parsed (which may be a padded copy).
+class StringReader {
+  public:
+    StringReader(const char* parsed, const char* lasting) : parsed_(parsed), lasting_(lasting) {}
 
-    void clear() {
-        fields.clear();
-        numberBuffer.clear();
-        extra = nullptr;
-        type.reset();
-        seen = 0;
+    bool read(od::value& value, Text& text) const {
+        if (lasting_) {
+            // A string token runs from its quote to its closing quote, then any spaces.
+            std::string_view token = value.raw_json_token();
+            auto closing = token.find_last_of('"');
+            if (closing != std::string_view::npos && closing > 0) {
+                auto inner = token.substr(1, closing - 1);
+                if (inner.find('\\') == std::string_view::npos) {
+                    text = Text::ofLasting({lasting_ + (inner.data() - parsed_), inner.size()});
+                    return true;
+                }
+            }
+        }
+        std::string_view unescaped;
+        if (value.get_string().get(unescaped))
+            return false;
+        text = unescaped;
+        return true;
+    }
+
+    // A key as it stands when it has nothing to unescape, else unescaped. The parser has checked
+    // that every key ends in a closing quote.
+    static bool key(od::field& field, std::string_view& key) {
+        const char* first = field.key().raw();
+        const char* last = first;
+        while (*last != '"' && *last != '\\')
+            ++last;
+        if (*last == '"') {
+            key = {first, static_cast<std::size_t>(last - first)};
+            return true;
+        }
+        return !field.unescaped_key().get(key);
+    }
+
+  private:
+    const char* parsed_;
+    const char* lasting_;
+};
+
+// Reads the fields of one object into a record: named fields into their members, the rest, and
+// named fields of a shape their member cannot hold, into `extra`.
+class RecordReader {
+  public:
+    explicit RecordReader(StringReader strings) : strings_(strings) {}
+
+    bool read(od::object& object, QuestionRecord& record) const {
+        std::uint32_t seen = 0; // the bits of the named fields met so far
+        for (auto entry : object) {
+            od::field field;
+            if (std::move(entry).get(field))
+                return false;
+            std::string_view key;
+            if (!StringReader::key(field, key))
+                return false;
+            od::value value = field.value();
+            if (const auto* known = questionFields::find(key)) {
+                if (seen & known->bit)
+                    forget(record, *known);
+                seen |= known->bit;
+                if (readField(*known, value, record))
+                    continue;
+            }
+            // Kept as it came, like any field of no known name.
+            if (!keepExtra(record, key, value))
+                return false;
+        }
+        return true;
+    }
+
+  private:
+    // Sets the member and its kind bit; false, leaving both, when the value does not fit.
+    bool readField(const questionFields::Field& field, od::value& value, QuestionRecord& record) const {
+        od::json_type type;
+        if (value.type().get(type))
+            return false;
+        bool otherKind = false;
+        if (field.text) {
+            auto& text = record.*field.text;
+            if (type == od::json_type::string) {
+                if (!strings_.read(value, text))
+                    return false;
+            } else if (type != od::json_type::number || !numberText(value, text)) {
+                return false;
+            } else {
+                otherKind = true;
+            }
+        } else if (!integerField(value, type, record.*field.integer, otherKind)) {
+            return false;
+        }
+        if (otherKind)
+            record.otherKind |= field.bit;
+        else
+            record.otherKind &= ~field.bit;
+        return true;
     }
 
     // A name given twice counts with its last value, as in every other reader of JSON here;
-    // the earlier value goes, whether it was read into its field or kept in `extra`.
-    void forget(const questionFields::Field& field) {
-        std::erase_if(fields, [&](const PendingField& pending) { return pending.field == &field; });
-        if (extra.is_object())
-            extra.erase(std::string(field.name));
-        if (field.integer == &QuestionRecord::Type)
-            type.reset();
+    // the earlier value goes, whether it was read into its member or kept in `extra`.
+    static void forget(QuestionRecord& record, const questionFields::Field& field) {
+        if (field.text)
+            (record.*field.text).reset();
+        else
+            (record.*field.integer).reset();
+        record.otherKind &= ~field.bit;
+        if (record.extra.is_object())
+            record.extra.erase(std::string(field.name));
     }
 
-    std::shared_ptr<QuestionRecord> make() const {
-        auto record = std::make_shared<QuestionRecord>();
-        for (const auto& pending : fields) {
-            const auto& field = *pending.field;
-            if (field.text) {
-                auto text =
-                    pending.numberOffset == std::string::npos
-                        ? pending.text
-                        : std::string_view(numberBuffer).substr(pending.numberOffset, pending.text.size());
-                (*record).*field.text = std::string(text);
-            } else {
-                (*record).*field.integer = pending.integer;
-            }
-            if (pending.otherKind)
-                record->otherKind |= field.bit;
-            else
-                record->otherKind &= ~field.bit;
-        }
-        record->extra = extra;
-        return record;
+    static bool keepExtra(QuestionRecord& record, std::string_view key, od::value& value) {
+        std::string_view raw;
+        if (!rawJson(value, raw))
+            return false;
+        auto json = engine::Json::parse(raw, nullptr, false);
+        if (json.is_discarded())
+            return false;
+        if (!record.extra.is_object())
+            record.extra = engine::Json::object();
+        record.extra[std::string(key)] = std::move(json);
+        return true;
     }
+
+    StringReader strings_;
 };
 
-bool keepExtra(PendingRecord& record, std::string_view key, od::value& value) {
-    std::string_view raw;
-    if (!rawJson(value, raw))
-        return false;
-    auto json = engine::Json::parse(raw, nullptr, false);
-    if (json.is_discarded())
-        return false;
-    if (!record.extra.is_object())
-        record.extra = engine::Json::object();
-    record.extra[std::string(key)] = std::move(json);
-    return true;
+// The records as one list whose pointers all share the one allocation that holds them.
+QuestionList sharedRecords(std::vector<QuestionRecord> records) {
+    auto block = std::make_shared<std::vector<QuestionRecord>>(std::move(records));
+    QuestionList list;
+    list.reserve(block->size());
+    for (auto& record : *block)
+        list.emplace_back(block, &record);
+    return list;
 }
 
-bool readRecord(od::object& object, PendingRecord& record) {
-    record.clear();
-    for (auto entry : object) {
-        od::field field;
-        if (std::move(entry).get(field))
-            return false;
-        std::string_view key;
-        if (field.unescaped_key().get(key))
-            return false;
-        od::value value = field.value();
-        if (const auto* known = questionFields::find(key)) {
-            if (record.seen & known->bit)
-                record.forget(*known);
-            record.seen |= known->bit;
-            PendingField pending;
-            if (readField(*known, value, pending, record.numberBuffer)) {
-                if (known->integer == &QuestionRecord::Type)
-                    record.type = pending.integer;
-                record.fields.push_back(pending);
-                continue;
-            }
-        }
-        // Kept as it came, like any field of no known name.
-        if (!keepExtra(record, key, value))
-            return false;
-    }
-    return true;
-}
-
-bool isType(od::value& value, int type) {
-    std::int64_t number;
-    if (!value.get_int64().get(number))
-        return number == type;
-    std::string_view text{};
-    return !value.get_string().get(text) && questionFields::integerOfText(text) == type;
-}
-
-// By the record's last "Type", as readRecord reads it. find_field looks only further on, so the
-// rest of the record is walked once, which the array's iterator would do anyway.
-bool hasType(od::object& object, int type) {
-    od::value value;
-    if (object.find_field_unordered("Type").get(value))
-        return false;
-    bool matches = isType(value, type);
-    while (!object.find_field("Type").get(value))
-        matches = isType(value, type);
-    return matches;
-}
-
-std::optional<QuestionList> decode(od::parser& parser, simdjson::padded_string_view text,
-                                   std::optional<int> onlyType) {
+std::optional<QuestionList> decode(od::parser& parser, simdjson::padded_string_view text, const char* lasting,
+                                   const RecordFilter& keep) {
     od::document document;
     if (parser.iterate(text).get(document))
         return std::nullopt;
     od::array array;
     if (document.get_array().get(array))
         return std::nullopt;
-    QuestionList list;
-    PendingRecord pending;
+    const RecordReader reader{StringReader{text.data(), lasting}};
+    std::vector<QuestionRecord> records;
     for (auto element : array) {
         od::value value;
         if (std::move(element).get(value))
@@ -246,30 +250,32 @@ std::optional<QuestionList> decode(od::parser& parser, simdjson::padded_string_v
         od::object object;
         if (value.get_object().get(object))
             return std::nullopt;
-        // Records of other kinds are stepped over unread, their texts not even unescaped.
-        if (onlyType && !hasType(object, *onlyType))
-            continue;
-        if (onlyType && object.reset().error())
+        auto& record = records.emplace_back();
+        if (!reader.read(object, record))
             return std::nullopt;
-        if (!readRecord(object, pending))
-            return std::nullopt;
-        if (!onlyType || pending.type == onlyType)
-            list.push_back(pending.make());
+        // The slot of a record not kept serves the next one.
+        if (keep && !keep(record.Z, record.Type))
+            records.pop_back();
     }
-    return list;
+    return sharedRecords(std::move(records));
 }
 
 } // namespace
 
-std::optional<QuestionList> decodeBankText(const BankText& text, std::optional<int> onlyType) {
+RecordFilter recordsOfType(int type) {
+    return [type](std::optional<int>, std::optional<int>& recordType) { return recordType == type; };
+}
+
+std::optional<QuestionList> decodeBankText(const BankText& text, const RecordFilter& keep) {
     od::parser parser;
+    const char* lasting = text.lasting ? text.text.data() : nullptr;
     if (text.padded)
         return decode(parser,
                       simdjson::padded_string_view(text.text.data(), text.text.size(),
                                                    text.text.size() + simdjson::SIMDJSON_PADDING),
-                      onlyType);
+                      lasting, keep);
     simdjson::padded_string copy(text.text);
-    return decode(parser, copy, onlyType);
+    return decode(parser, copy, lasting, keep);
 }
 
 BankTextSource embeddedBankTexts() {

@@ -37,8 +37,16 @@ struct DecodedBank {
 // By subject and bank.
 using DecodedBanks = std::map<std::string, DecodedBank, std::less<>>;
 
+// Which records of a text a bank keeps, decided on each record's year and type once it is read;
+// it may change the type the record keeps. An empty filter keeps every record.
+using RecordFilter = std::function<bool(std::optional<int> year, std::optional<int>& type)>;
+// Keeps the records of one type.
+RecordFilter recordsOfType(int type);
+
 // Fresh records of a JSON array of question records; nothing when the text is no such array.
-// Elements that are not objects are skipped, and with onlyType the records of other kinds.
-std::optional<QuestionList> decodeBankText(const BankText& text, std::optional<int> onlyType = std::nullopt);
+// Elements that are not objects are skipped, and the records the filter does not keep. The texts
+// of a lasting text are kept as views into it where they need no unescaping; the records share
+// one allocation, which lives while any of them does.
+std::optional<QuestionList> decodeBankText(const BankText& text, const RecordFilter& keep = {});
 
 } // namespace app

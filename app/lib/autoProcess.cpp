@@ -18,7 +18,7 @@ void markEnglish(QuestionRecord& record) {
     if (at == std::string::npos)
         return;
     record.EN = "1";
-    record.Q->erase(at);
+    record.Q = record.Q->substr(0, at);
 }
 
 // Prints the question's first character and drops it when it is the full stop after the number.
@@ -26,7 +26,7 @@ void dropFullStop(QuestionRecord& record, const engine::Console& console) {
     const std::size_t first = characterLength(*record.Q, 0);
     console.print(record.Q->substr(0, first));
     if (record.Q->starts_with('.'))
-        record.Q->erase(0, 1);
+        record.Q = record.Q->substr(1);
 }
 
 } // namespace

@@ -13,13 +13,13 @@ namespace app {
 namespace {
 
 using Record = QuestionRecord;
-using Predicate = std::function<bool(const Record&)>;
+using Retype = std::function<void(std::optional<int> year, std::optional<int>& type)>;
 
-bool isType(const Record& record, int type) {
-    return record.Type == type;
+bool isBelow111(std::optional<int> year) {
+    return year && *year < 111;
 }
 bool isBelow111(const Record& record) {
-    return record.Z && *record.Z < 111;
+    return isBelow111(record.Z);
 }
 
 std::string yearText(const Record& record) {
@@ -36,7 +36,7 @@ class SubjectLoader {
     SubjectLoader(const BankTextSource& texts, const engine::Console& console)
         : texts_(texts), console_(console) {}
 
-    QuestionList decode(std::string_view name, std::optional<int> onlyType = std::nullopt) {
+    QuestionList decode(std::string_view name, const RecordFilter& keep = {}) {
         auto text = texts_(name);
         if (!text) {
             console_.print("bank text missing: " + std::string(name));
@@ -45,7 +45,7 @@ class SubjectLoader {
         }
         read_.emplace_back(std::string(name), text->text);
         lasting_ = lasting_ && text->lasting;
-        auto list = decodeBankText(*text, onlyType);
+        auto list = decodeBankText(*text, keep);
         if (!list) {
             console_.print("bank text does not decode: " + std::string(name));
             return {};
@@ -53,19 +53,26 @@ class SubjectLoader {
         return std::move(*list);
     }
 
-    // Decodes the texts in the given order and joins them newest first: each later text goes
-    // in front of the list, keeping its own order.
-    QuestionList decodeJoined(std::initializer_list<std::string_view> names,
-                              const std::function<void(Record&)>& tidyFirst = {}) {
-        QuestionList joined;
+    // Decodes the texts in the given order, keeping the records the filter keeps, and joins them
+    // newest first: each later text goes in front of the list, keeping its own order. The first
+    // text's records may be retyped before they are filtered.
+    QuestionList decodeJoined(std::initializer_list<std::string_view> names, const RecordFilter& keep,
+                              const Retype& retypeFirst = {}) {
+        const RecordFilter keepFirst = [&](std::optional<int> year, std::optional<int>& type) {
+            retypeFirst(year, type);
+            return !keep || keep(year, type);
+        };
+        std::vector<QuestionList> lists;
+        std::size_t total = 0;
         for (auto name : names) {
-            auto list = decode(name);
-            if (tidyFirst && name == *names.begin())
-                for (auto& record : list)
-                    tidyFirst(*record);
-            list.insert(list.end(), joined.begin(), joined.end());
-            joined = std::move(list);
+            lists.push_back(decode(name, retypeFirst && lists.empty() ? keepFirst : keep));
+            total += lists.back().size();
         }
+        QuestionList joined;
+        joined.reserve(total);
+        for (auto list = lists.rbegin(); list != lists.rend(); ++list)
+            joined.insert(joined.end(), std::make_move_iterator(list->begin()),
+                          std::make_move_iterator(list->end()));
         return joined;
     }
 
@@ -80,19 +87,16 @@ class SubjectLoader {
     bool lasting_ = true;
 };
 
-void keepOnly(QuestionList& list, const Predicate& keep) {
-    std::erase_if(list, [&](const auto& record) { return !keep(*record); });
-}
-
 using BankKinds = std::initializer_list<std::pair<std::string_view, std::initializer_list<int>>>;
 
 // Keeps the kinds of question of the bank; an unknown bank name keeps every record.
-void keepBank(QuestionList& list, const std::string& bank, BankKinds banks) {
+RecordFilter bankKinds(const std::string& bank, BankKinds banks) {
     for (const auto& [name, types] : banks)
         if (bank == name)
-            return keepOnly(list, [types = types](const Record& r) {
-                return std::any_of(types.begin(), types.end(), [&](int type) { return isType(r, type); });
-            });
+            return [types = std::vector<int>(types)](std::optional<int>, std::optional<int>& type) {
+                return type && std::find(types.begin(), types.end(), *type) != types.end();
+            };
+    return {};
 }
 
 // Written questions show no options.
@@ -102,24 +106,31 @@ void dropOptionsOfWritten(QuestionList& list) {
             record->A = record->B = record->C = record->D = record->E = std::nullopt;
 }
 
-void prefixIds(QuestionList& list, const std::function<std::string(const Record&)>& prefixOf) {
-    for (auto& record : list)
-        record->N = prefixOf(*record) + yearText(*record) + "_" + record->N.value_or("");
+void prefixIds(QuestionList& list, const std::function<std::string_view(const Record&)>& prefixOf) {
+    std::string id;
+    for (auto& record : list) {
+        id = prefixOf(*record);
+        if (record->Z)
+            id += std::to_string(*record->Z);
+        id += '_';
+        id += *record->N;
+        record->N = id;
+    }
 }
 
 QuestionList chineseList(SubjectLoader& loader, const std::string& bank) {
-    auto list = loader.decodeJoined({"chinese_earlier.json", "chinese_112.json", "chinese_113.json"});
+    auto list =
+        loader.decodeJoined({"chinese_earlier.json", "chinese_112.json", "chinese_113.json"},
+                            bankKinds(bank, {{"單選題", {1}}, {"多選題", {2}}, {"混合題或非選擇題", {3}}}));
     if (bank == "單選題")
         for (auto& record : list)
-            if (isType(*record, 1))
-                record->E.reset();
-    keepBank(list, bank, {{"單選題", {1}}, {"多選題", {2}}, {"混合題或非選擇題", {3}}});
+            record->E.reset();
     if (bank == "混合題或非選擇題")
         for (auto& record : list)
             if (record->E && record->E->empty())
                 record->E.reset();
     dropOptionsOfWritten(list);
-    prefixIds(list, [](const Record&) { return std::string("cn_"); });
+    prefixIds(list, [](const Record&) { return "cn_"; });
     return list;
 }
 
@@ -150,7 +161,7 @@ QuestionList englishList(SubjectLoader& loader, const std::string& bank) {
                                  [&](const auto& entry) { return entry.first == bank; });
         if (kind == kTypeOfBank.end())
             return {};
-        list = loader.decode("english_all.json", kind->second);
+        list = loader.decode("english_all.json", recordsOfType(kind->second));
     }
     // A passage runs on over the records that follow it.
     if (bank != "詞彙題" && bank != "對話題")
@@ -166,11 +177,12 @@ QuestionList englishList(SubjectLoader& loader, const std::string& bank) {
 
 QuestionList mathList(SubjectLoader& loader, const std::string& subject, const std::string& bank) {
     bool isA = subject == "數學(A)";
-    auto list = isA ? loader.decodeJoined({"mathA_earlier.json", "mathA_112.json", "mathA_113.json"})
-                    : loader.decodeJoined({"mathB_111.json", "mathB_112.json", "mathB_113.json"});
-    keepBank(list, bank, {{"單選題", {1}}, {"多選題", {2}}, {"選填題", {3}}, {"混合題或非選擇題", {4}}});
-    prefixIds(list, [isA](const Record& r) {
-        return std::string(!isA ? "mathB_" : isBelow111(r) ? "math_" : "mathA_");
+    auto kinds =
+        bankKinds(bank, {{"單選題", {1}}, {"多選題", {2}}, {"選填題", {3}}, {"混合題或非選擇題", {4}}});
+    auto list = isA ? loader.decodeJoined({"mathA_earlier.json", "mathA_112.json", "mathA_113.json"}, kinds)
+                    : loader.decodeJoined({"mathB_111.json", "mathB_112.json", "mathB_113.json"}, kinds);
+    prefixIds(list, [isA](const Record& r) -> std::string_view {
+        return !isA ? "mathB_" : isBelow111(r) ? "math_" : "mathA_";
     });
     dropOptionsOfWritten(list);
     return list;
@@ -179,14 +191,15 @@ QuestionList mathList(SubjectLoader& loader, const std::string& subject, const s
 QuestionList societyList(SubjectLoader& loader, const std::string& bank) {
     // The earlier years' papers had one kind of question.
     auto list = loader.decodeJoined(
-        {"society_earlier.json", "society_111.json", "society_112.json", "society_113.json"}, [](Record& r) {
-            if (isBelow111(r))
-                r.Type = 1;
+        {"society_earlier.json", "society_111.json", "society_112.json", "society_113.json"},
+        bankKinds(bank, {{"單選題", {1}}, {"混合題", {2}}}),
+        [](std::optional<int> year, std::optional<int>& type) {
+            if (isBelow111(year))
+                type = 1;
         });
     for (auto& record : list)
         record->E.reset();
-    keepBank(list, bank, {{"單選題", {1}}, {"混合題", {2}}});
-    prefixIds(list, [](const Record&) { return std::string("society_"); });
+    prefixIds(list, [](const Record&) { return "society_"; });
     dropOptionsOfWritten(list);
     return list;
 }
@@ -194,12 +207,13 @@ QuestionList societyList(SubjectLoader& loader, const std::string& bank) {
 QuestionList scienceList(SubjectLoader& loader, const std::string& bank) {
     // Before 111 the multiple-choice questions belong to the choice bank.
     auto list = loader.decodeJoined(
-        {"science_earlier.json", "science_111.json", "science_112.json", "science_113.json"}, [](Record& r) {
-            if (isBelow111(r) && isType(r, 2))
-                r.Type = 1;
+        {"science_earlier.json", "science_111.json", "science_112.json", "science_113.json"},
+        bankKinds(bank, {{"選擇題", {1}}, {"多選題", {2}}, {"混合題或非選擇題", {3, 4}}}),
+        [](std::optional<int> year, std::optional<int>& type) {
+            if (isBelow111(year) && type == 2)
+                type = 1;
         });
-    keepBank(list, bank, {{"選擇題", {1}}, {"多選題", {2}}, {"混合題或非選擇題", {3, 4}}});
-    prefixIds(list, [](const Record&) { return std::string("science_"); });
+    prefixIds(list, [](const Record&) { return "science_"; });
     dropOptionsOfWritten(list);
     for (auto& record : list)
         if (record->F && record->F->empty())

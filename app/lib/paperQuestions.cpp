@@ -27,7 +27,7 @@ std::vector<QuestionRecord> cutPaperQuestions(WorkingText& working, const PaperC
         QuestionRecord record;
         record.Q = takeBetween(working, TakeStart{"\n" + std::to_string(number), false}, cut.options[0]);
         if (cut.dropsSeparator && record.Q && characterLength(*record.Q, 0) < record.Q->size())
-            record.Q->erase(0, characterLength(*record.Q, 0));
+            record.Q = record.Q->substr(characterLength(*record.Q, 0));
         record.A = takeBetween(working, TakeStart::at(cut.options[0]), cut.options[1]);
         record.B = takeBetween(working, TakeStart::at(cut.options[1]), cut.options[2]);
         record.C = takeBetween(working, TakeStart::at(cut.options[2]), cut.options[3]);
@@ -43,20 +43,25 @@ std::vector<QuestionRecord> cutPaperQuestions(WorkingText& working, const PaperC
 void splitPassageAndRank(QuestionRecord& record, const QuestionRecord* previous) {
     if (!record.Q)
         return;
-    if (auto question = splitAt(*record.Q, "QQQQQQ")) {
-        record.QQ = std::move(*record.Q);
-        record.Q = std::move(*question);
-        if (*record.QQ == "777" || *record.QQ == " 777")
+    std::string text(*record.Q);
+    if (auto question = splitAt(text, "QQQQQQ")) {
+        record.QQ = text;
+        text = std::move(*question);
+        if (record.QQ == "777" || record.QQ == " 777")
             record.QQ = previous ? previous->QQ : std::nullopt;
     }
-    if (auto rank = splitAt(*record.Q, "SSSEEE"))
-        record.SE = std::move(*rank);
+    if (auto rank = splitAt(text, "SSSEEE"))
+        record.SE = *rank;
+    record.Q = text;
 }
 
 void applyLineBreakMarker(QuestionRecord& record) {
     for (auto* field : {&record.QQ, &record.Q, &record.A, &record.B, &record.C, &record.D})
-        if (*field)
-            replaceEvery(**field, "換行吧", "\n");
+        if (*field) {
+            std::string text(**field);
+            replaceEvery(text, "換行吧", "\n");
+            *field = text;
+        }
 }
 
 } // namespace app

@@ -15,7 +15,7 @@ PaperConverter paperConverter(const std::string& name, const std::string& Y, std
     converter.afterPasses = [](std::string& text) { markOptions(text, OptionForms::paper); };
     converter.cut.options = kOptionMarkers;
     converter.finish = [name, Y](QuestionRecord& record, const QuestionRecord* previous) {
-        record.N = name + "_" + *record.N;
+        record.N = name + "_" + std::string(*record.N);
         record.Y = Y;
         splitPassageAndRank(record, previous);
         applyLineBreakMarker(record);

@@ -108,7 +108,7 @@ ExplanationContent explanationContent(const QuestionRecord& question, const Opti
     if (!question.Link) {
         return content;
     }
-    std::string text = *question.Link;
+    std::string text(*question.Link);
     if (text.find(kNoLogoMark) != std::string::npos) {
         content.showsWatermark = false;
         replaceAll(text, kNoLogoMark, "");

@@ -45,7 +45,7 @@ bool offersReport(std::string_view select0, bool desktop) {
     return !desktop && select0 != kCustomSubject;
 }
 
-bool offersSearch(const std::optional<std::string>& Q, bool searchingEdition) {
+bool offersSearch(const Text& Q, bool searchingEdition) {
     return searchingEdition && Q && !Q->empty();
 }
 

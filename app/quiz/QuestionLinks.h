@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/records/Text.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -35,6 +37,6 @@ SearchPlace searchPlace(bool desktop, bool queryBrowser);
 // "問題回報" is offered on phones, for every subject but the custom one.
 bool offersReport(std::string_view select0, bool desktop);
 // "查詢問題" is offered for a question with a text, in editions that search.
-bool offersSearch(const std::optional<std::string>& Q, bool searchingEdition);
+bool offersSearch(const Text& Q, bool searchingEdition);
 
 } // namespace app

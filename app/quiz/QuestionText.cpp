@@ -46,7 +46,7 @@ bool isListeningBank(std::string_view select1) {
     return select1 == "聽力" || select1 == "英文聽力";
 }
 
-bool isDrawnPassage(const std::optional<std::string>& passage) {
+bool isDrawnPassage(const Text& passage) {
     if (!passage || passage->empty()) {
         return false;
     }

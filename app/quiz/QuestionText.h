@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/records/Text.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,7 +15,7 @@ bool isEnglishMode(std::string_view appTitle, std::string_view select0, std::str
 bool isListeningBank(std::string_view select1);
 
 // A passage that is drawn: present, not empty, not a run of one to seven blanks.
-bool isDrawnPassage(const std::optional<std::string>& passage);
+bool isDrawnPassage(const Text& passage);
 // "(多選題)" and an empty line before the text of a multiple-answer question.
 std::string plainQuestionText(std::string_view question, std::string_view answerLetters);
 // Whether the question text takes room (an empty one is carried by its picture).

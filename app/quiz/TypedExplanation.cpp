@@ -13,7 +13,7 @@ DetailDraft detailDraft(const engine::Json& added, const QuestionRecord& questio
         }
     }
     if (question.Link && !question.Link->empty()) {
-        return {*question.Link, false};
+        return {std::string(*question.Link), false};
     }
     return {};
 }

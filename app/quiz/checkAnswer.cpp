@@ -117,7 +117,7 @@ Reply browseReply(QuestionRecord& question) {
     if (!question.R) {
         question.R = "";
     }
-    const std::string& answer = *question.R;
+    const std::string_view answer = *question.R;
     const int count = optionCount(question);
     if (answer.size() == 1) {
         if (auto index = browseIndex(answer[0], count)) {

@@ -10,7 +10,7 @@ namespace {
 constexpr std::string_view kKeepsOrderMark = "選項";
 constexpr std::string_view kStaysLastMark = "以上";
 
-bool contains(const std::string& text, std::string_view part) {
+bool contains(std::string_view text, std::string_view part) {
     return text.find(part) != std::string::npos;
 }
 
@@ -29,11 +29,11 @@ char optionLetter(int storedIndex) {
     return static_cast<char>('A' + storedIndex - 1);
 }
 
-const std::string* optionText(const QuestionRecord& question, int storedIndex) {
+std::optional<std::string_view> optionText(const QuestionRecord& question, int storedIndex) {
     if (storedIndex < 1 || storedIndex > optionCount(question)) {
-        return nullptr;
+        return std::nullopt;
     }
-    return &**question.option(optionLetter(storedIndex));
+    return **question.option(optionLetter(storedIndex));
 }
 
 OptionSequence optionSequence(const QuestionRecord& question, const OptionOrderSettings& settings,
@@ -44,7 +44,7 @@ OptionSequence optionSequence(const QuestionRecord& question, const OptionOrderS
     if (settings.browseMode || !settings.shuffleOptions || count == 0) {
         return sequence;
     }
-    const std::string& last = *optionText(question, count);
+    const std::string_view last = *optionText(question, count);
     if (contains(last, kKeepsOrderMark)) {
         return sequence;
     }

@@ -3,6 +3,7 @@
 #include "app/records/QuestionRecord.h"
 #include "engine/Random.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,7 +18,7 @@ int optionCount(const QuestionRecord& question);
 // 1 for A up to 13 for M.
 char optionLetter(int storedIndex);
 // The option of a stored index; nothing outside the question's options.
-const std::string* optionText(const QuestionRecord& question, int storedIndex);
+std::optional<std::string_view> optionText(const QuestionRecord& question, int storedIndex);
 
 // One question's stored indices in display order; empty for a question without options.
 using OptionSequence = std::vector<int>;

@@ -24,15 +24,22 @@ constexpr std::array<Field, 30> kFields{{
     {"科目", 1u << 27, &R::subject}, {"Z", 1u << 28, nullptr, &R::Z}, {"Type", 1u << 29, nullptr, &R::Type},
 }};
 
-// One-letter keys are the common case; they are found by table.
-constexpr std::array<signed char, 26> kLetterIndex = [] {
-    std::array<signed char, 26> index{};
+// Keys are found by table, one-letter keys by their letter and longer ones by their first byte,
+// which no two of them share.
+constexpr std::array<signed char, 256> kIndexOfFirstByte(bool oneLetter) {
+    std::array<signed char, 256> index{};
     index.fill(-1);
     for (std::size_t i = 0; i < kFields.size(); ++i)
-        if (kFields[i].name.size() == 1)
-            index[static_cast<std::size_t>(kFields[i].name[0] - 'A')] = static_cast<signed char>(i);
+        if ((kFields[i].name.size() == 1) == oneLetter) {
+            auto& slot = index[static_cast<unsigned char>(kFields[i].name[0])];
+            if (slot >= 0)
+                throw "two keys share a first byte";
+            slot = static_cast<signed char>(i);
+        }
     return index;
-}();
+}
+constexpr auto kLetterIndex = kIndexOfFirstByte(true);
+constexpr auto kLongerIndex = kIndexOfFirstByte(false);
 
 } // namespace
 
@@ -41,17 +48,13 @@ std::span<const Field> all() {
 }
 
 const Field* find(std::string_view name) {
-    if (name.size() == 1) {
-        char c = name[0];
-        if (c < 'A' || c > 'Z')
-            return nullptr;
-        int i = kLetterIndex[static_cast<std::size_t>(c - 'A')];
-        return i < 0 ? nullptr : &kFields[static_cast<std::size_t>(i)];
-    }
-    for (const Field& field : kFields)
-        if (field.name.size() > 1 && field.name == name)
-            return &field;
-    return nullptr;
+    if (name.empty())
+        return nullptr;
+    const auto& index = name.size() == 1 ? kLetterIndex : kLongerIndex;
+    int i = index[static_cast<unsigned char>(name[0])];
+    if (i < 0 || kFields[static_cast<std::size_t>(i)].name != name)
+        return nullptr;
+    return &kFields[static_cast<std::size_t>(i)];
 }
 
 std::string textOfInteger(long long value) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/records/Text.h"
 #include "engine/TableStore.h"
 
 #include <cstdint>
@@ -15,7 +16,7 @@ namespace app {
 // JSON value has a shape the member cannot hold, are kept in `extra`, so that a record read and
 // written back gives the same JSON.
 struct QuestionRecord {
-    using Text = std::optional<std::string>;
+    using Text = app::Text;
 
     static constexpr char kFirstOption = 'A';
     static constexpr char kLastOption = 'S';

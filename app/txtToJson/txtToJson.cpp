@@ -13,7 +13,7 @@ PaperConverter paperConverter(const std::string& name, const std::string& Y, con
     converter.cut.options = {"(1)", "(2)", "(3)", "(4)"};
     converter.cut.endsWithoutQuestion = false;
     converter.finish = [name, Y](QuestionRecord& record, const QuestionRecord* previous) {
-        record.N = name + "_" + *record.N;
+        record.N = name + "_" + std::string(*record.N);
         record.Y = Y;
         if (record.Q) {
             splitPassageAndRank(record, previous);

@@ -53,7 +53,7 @@ TEST(ShippedQuestions, EveryAnswerNamesOptionsThatAreShown) {
                 if (!isChoice(*record))
                     continue;
                 const int count = app::optionCount(*record);
-                const std::string& answer = *record->R;
+                const std::string_view answer = *record->R;
                 for (std::size_t i = 0; i < answer.size(); ++i) {
                     const int index = answer[i] - 'A' + 1;
                     EXPECT_TRUE(index >= 1 && index <= count) << idOf(*record) << " answers " << answer;
@@ -148,7 +148,7 @@ std::vector<std::pair<std::string, std::string>> shownTexts(const app::QuestionR
     add("Q", record.Q, true, false, true);
     for (int index = 1; index <= app::optionCount(record); ++index) {
         const char letter = app::optionLetter(index);
-        std::string text = *app::optionText(record, index);
+        std::string text(*app::optionText(record, index));
         if (letter <= 'F')
             text = app::cleanText(text);
         // A stacked fraction is drawn as its two parts over and under a bar.

@@ -1,5 +1,6 @@
-// Bank texts as the app decodes them: in place from a padded buffer (the compiled-in texts) and
-// from an unpadded one (a user's bank), every kind of question or one kind.
+// Bank texts as the app decodes them: in place from a padded buffer (the compiled-in texts, whose
+// texts become views into it) and from an unpadded one (a user's bank), every kind of question or
+// one kind.
 
 #include "app/lib/BankText.h"
 
@@ -24,14 +25,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const auto all = app::decodeBankText({text, false});
     const auto allInPlace = app::decodeBankText(inPlace);
-    fuzz::mustHold(all.has_value() == allInPlace.has_value(), "padding changes whether a text decodes");
+    const auto allAsViews = app::decodeBankText({inPlace.text, true, true});
+    fuzz::mustHold(all.has_value() == allInPlace.has_value() && all.has_value() == allAsViews.has_value(),
+                   "padding or views change whether a text decodes");
     if (!all)
         return 0;
     fuzz::mustHold(dumpOf(*all) == dumpOf(*allInPlace), "padding changes the records");
+    fuzz::mustHold(dumpOf(*all) == dumpOf(*allAsViews), "views change the records");
 
     // One kind: exactly the records of that kind that the whole decoding gives.
     for (int type : {1, 4}) {
-        const auto ofType = app::decodeBankText(inPlace, type);
+        const auto ofType = app::decodeBankText(inPlace, app::recordsOfType(type));
         fuzz::mustHold(ofType.has_value(), "a text that decodes fails for one kind");
         app::QuestionList expected;
         for (const auto& record : *all)

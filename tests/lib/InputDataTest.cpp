@@ -402,15 +402,21 @@ TEST(BankText, DecodesRecordsLikeTheJsonReader) {
             "QQ":null,"T":{"x":[1,{"y":"z"}]},"U":[],"V":true,"Z2":"\n","科目":"歷史","Y":123456789012},
            7, "skip", {"Z":112.0,"Type":99999999999,"N":-0.25,"D":1844674407370955161.0},
            {}])";
-    auto list = app::decodeBankText({text, false});
-    ASSERT_TRUE(list);
     auto expected = app::questionListFromJson(Json::parse(text));
-    ASSERT_EQ(list->size(), 3u);
     ASSERT_EQ(expected.size(), 3u);
-    EXPECT_EQ(app::toJson(*list).dump(), app::toJson(expected).dump());
-    EXPECT_EQ((*list)[0]->N, "a\"b\u00e9\U0001F600");
-    EXPECT_EQ((*list)[0]->Type, 4);
-    EXPECT_EQ((*list)[0]->subject, "歷史");
+    // A lasting text's plain strings are kept as views into it; the records are the same.
+    for (bool lasting : {false, true}) {
+        SCOPED_TRACE(lasting);
+        auto list = app::decodeBankText({text, false, lasting});
+        ASSERT_TRUE(list);
+        ASSERT_EQ(list->size(), 3u);
+        EXPECT_EQ(app::toJson(*list).dump(), app::toJson(expected).dump());
+        EXPECT_EQ((*list)[0]->N, "a\"b\u00e9\U0001F600");
+        EXPECT_EQ((*list)[0]->Type, 4);
+        EXPECT_EQ((*list)[0]->subject, "歷史");
+        const auto& viewed = *(*list)[0]->subject;
+        EXPECT_EQ(lasting, viewed.data() >= text.data() && viewed.data() < text.data() + text.size());
+    }
 
     for (const char* broken : {"", "{}", "[", "[{\"N\":}]", "[1,]"})
         EXPECT_FALSE(app::decodeBankText({broken, false})) << broken;
@@ -435,7 +441,7 @@ TEST(BankText, AKeyGivenTwiceCountsWithItsLastValueAsInTheJsonReader) {
         for (const auto& record : expected)
             if (record->Type == type)
                 ofType.push_back(record);
-        auto picked = app::decodeBankText({text, false}, type);
+        auto picked = app::decodeBankText({text, false}, app::recordsOfType(type));
         ASSERT_TRUE(picked);
         EXPECT_EQ(app::toJson(*picked).dump(), app::toJson(ofType).dump());
     }

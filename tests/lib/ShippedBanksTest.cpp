@@ -14,7 +14,8 @@ TEST(ShippedBanks, EveryBankHasPapersAndEveryQuestionAnIdOfItsOwn) {
         for (const auto& row : state.ccc)
             for (const auto& record : papers.at(*row.P)) {
                 ASSERT_TRUE(record->N && !record->N->empty()) << *row.P;
-                EXPECT_TRUE(ids.insert(*record->N).second) << state.select0 << " repeats " << *record->N;
+                EXPECT_TRUE(ids.insert(std::string(*record->N)).second)
+                    << state.select0 << " repeats " << *record->N;
             }
     });
 }

@@ -122,7 +122,7 @@ TEST(QuizScene, AKeptScrollOffsetStopsAtTheEndOfAShorterQuestion) {
     ASSERT_TRUE(rig.openPaper("數學(A)", "混合題或非選擇題", "113 年考古題"));
     ASSERT_TRUE(rig.driver.tap("下一題"));
     ASSERT_TRUE(rig.driver.topmostVisibleText("2/4"));
-    const std::string passage = *rig.state.quizArray[1]->QQ;
+    const std::string passage(*rig.state.quizArray[1]->QQ);
     ASSERT_EQ(rig.state.quizArray[2]->QQ, passage) << "questions 2 and 3 share their passage";
     const double passageAtTop = rig.driver.findText(passage).at(0).y;
 

@@ -133,7 +133,7 @@ void QuizScene::drawDetail() {
     if (explanation.text) {
         addLine(*explanation.text, 300, fontSize_ * 0.8);
         if (context_.isDesktop() && !isEmpty(record.From)) {
-            addLine(*record.From, 0, fontSize_ * 0.48).setAlpha(0.3);
+            addLine(std::string(*record.From), 0, fontSize_ * 0.48).setAlpha(0.3);
         }
     }
     if (context_.runtime.host().loadImage(std::string(kWatermarkFile))) {

@@ -35,7 +35,7 @@ void QuizScene::drawOptions() {
 }
 
 OptionRow QuizScene::addOptionRow(int index, const OptionLook& look, engine::Line& bottomLine) {
-    const std::string& optionText = **question().option(optionLetter(index));
+    const std::string optionText(**question().option(optionLetter(index)));
     OptionRow row;
     row.storedIndex = index;
     row.group = display().newGroup(content_);
@@ -122,7 +122,7 @@ double QuizScene::addOptionPicture(const engine::Group& group, int index, double
     const PictureSize size = fitPicture(natural->width, natural->height, kOptionPictureLimits, s_);
     auto picture = display().newImage(group, *file, size.width, size.height);
     picture.setAnchor(0, 0);
-    const std::string& optionText = **record.option(optionLetter(index));
+    const std::string_view optionText = **record.option(optionLetter(index));
     if (!optionText.empty() && optionText != " ") {
         picture.setPosition(33, bottom);
         return bottom + size.height + 10 * s_;
@@ -175,7 +175,7 @@ void QuizScene::tapOption(int storedIndex) {
     const QuestionRecord& record = question();
     if (hasReply(repliedOptions_, position_)) {
         // An answered English option looks its whole text up; the row's text holds no letter label.
-        const std::string& text = **record.option(optionLetter(storedIndex));
+        const std::string text(**record.option(optionLetter(storedIndex)));
         if (inEnglishMode() && !text.empty()) {
             webDictionary(context_, text);
         }

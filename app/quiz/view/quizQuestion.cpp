@@ -79,7 +79,7 @@ void QuizScene::drawPassageAndQuestion() {
 
     engine::Text passage;
     if (isDrawnPassage(record.QQ)) {
-        passage = addText(*record.QQ, 10, cursor_ + 12 * s_, 302, fontSize_ * 0.95);
+        passage = addText(std::string(*record.QQ), 10, cursor_ + 12 * s_, 302, fontSize_ * 0.95);
         cursor_ = cursor_ + 12 * s_ + passage.height() + 12 * s_;
     }
     const std::string qq = record.QQ.value_or("");
@@ -113,8 +113,10 @@ void QuizScene::drawPassageAndQuestion() {
         if (context_.isDesktop() && picture && picture->fromAlias && qq.empty()) {
             context_.runtime.alerts().show("Error!", "QQ應為空格", {"OK"});
         }
-        record.Q = markClozeNumbers(*record.Q);
-        cursor_ = layOutWords((hasPassage ? "Q: " : "") + *record.Q, 10, cursor_ + 25 * s_, 308) + 18 * s_;
+        record.Q = markClozeNumbers(std::string(*record.Q));
+        cursor_ =
+            layOutWords((hasPassage ? "Q: " : "") + std::string(*record.Q), 10, cursor_ + 25 * s_, 308) +
+            18 * s_;
     }
     showPictureChain(record.N.value_or(""));
 }

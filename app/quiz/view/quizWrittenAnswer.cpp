@@ -23,7 +23,7 @@ constexpr double kDetailGap = 8;    // between what stands under the button and 
 // "顯示答案" stands on the row of the search button; an answered question shows its model answer
 // at once.
 void QuizScene::drawWrittenAnswer() {
-    const std::string& modelAnswer = *question().RR;
+    const std::string modelAnswer(*question().RR);
     answerRowY_ = options_.bottom + 7 * s_ + kButtonHeight / 2;
 
     engine::ButtonOptions options;
@@ -63,7 +63,7 @@ void QuizScene::showModelAnswer() {
     }
     const QuestionRecord& record = question();
     const double top = answerRowY_ + kButtonHeight / 2 + 23 * s_;
-    const double bottom = addModelAnswerText(*record.RR, top);
+    const double bottom = addModelAnswerText(std::string(*record.RR), top);
     const bool gradable = isSelfGraded(record);
     const double gradeRowY = bottom + 40 * s_;
     // An explanation opened afterwards starts below the answer's room, and never over the answer's

@@ -65,15 +65,15 @@ app::QuestionList passageRuns(const std::string& prefix, int count, int blockSiz
 
 // True when each passage's questions stand together and in their order.
 bool passagesStayTogether(const app::QuestionList& list) {
-    std::set<std::string> finished;
+    std::set<std::string, std::less<>> finished;
     for (std::size_t i = 0; i < list.size(); ++i) {
         const auto& passage = *list[i]->QQ;
         if (finished.contains(passage))
             return false;
         if (i + 1 < list.size() && *list[i + 1]->QQ != passage)
-            finished.insert(passage);
+            finished.emplace(passage);
         if (i > 0 && *list[i - 1]->QQ == passage) {
-            auto number = [](const auto& record) { return std::stoi(record->N->substr(1)); };
+            auto number = [](const auto& record) { return std::stoi(std::string(record->N->substr(1))); };
             if (number(list[i]) != number(list[i - 1]) + 1)
                 return false;
         }

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <concepts>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace app {
+
+// An optional text field of a record, in 16 bytes: absent; a view of a text that stays unchanged
+// for the whole run (a bank built into the program); up to 15 bytes held inline; or a longer copy
+// of its own. A bank of thousands of records so keeps its texts where the bank text has them.
+class Text {
+  public:
+    Text() noexcept = default;
+    Text(std::nullopt_t) noexcept {}
+    Text(std::string_view text) { assign(text); }
+    Text(const char* text) : Text(std::string_view(text)) {}
+    Text(const std::string& text) : Text(std::string_view(text)) {}
+    Text(const std::optional<std::string>& text) {
+        if (text)
+            assign(*text);
+    }
+    // A view of a text that outlives every record: nothing is copied.
+    static Text ofLasting(std::string_view text);
+
+    Text(const Text& other);
+    Text(Text&& other) noexcept;
+    Text& operator=(const Text& other);
+    Text& operator=(Text&& other) noexcept;
+    ~Text() { release(); }
+
+    bool has_value() const noexcept { return kind() != Kind::absent; }
+    explicit operator bool() const noexcept { return has_value(); }
+    // The text; empty when absent.
+    std::string_view operator*() const noexcept;
+    // text->size() and the like, as on the view.
+    struct Arrow {
+        std::string_view view;
+        const std::string_view* operator->() const noexcept { return &view; }
+    };
+    Arrow operator->() const noexcept { return {**this}; }
+
+    std::string value_or(std::string_view fallback) const {
+        return std::string(has_value() ? **this : fallback);
+    }
+    std::optional<std::string> optional() const;
+    void reset() noexcept;
+
+    friend bool operator==(const Text& a, const Text& b) noexcept {
+        return a.has_value() == b.has_value() && *a == *b;
+    }
+    friend bool operator==(const Text& a, std::nullopt_t) noexcept { return !a.has_value(); }
+    // Else std::optional's own comparison with a value would take it, and absent would equal nothing.
+    friend bool operator==(const Text& a, const std::optional<std::string>& b) noexcept {
+        return a.has_value() == b.has_value() && (!b || *a == *b);
+    }
+    template <class T>
+    requires(std::convertible_to<const T&, std::string_view> && !std::same_as<T, Text>) friend bool
+    operator==(const Text& a, const T& b) noexcept {
+        return a.has_value() && *a == std::string_view(b);
+    }
+
+  private:
+    enum class Kind : std::uint8_t { absent, near, lasting, owned };
+    static constexpr std::size_t kNearCapacity = 15;
+
+    Kind kind() const noexcept { return static_cast<Kind>(tag_ & 3u); }
+    void assign(std::string_view text);
+    void setFar(const char* data, std::uint32_t size, Kind kind) noexcept;
+    void takeBytes(const Text& other) noexcept;
+    const char* farData() const noexcept;
+    std::size_t farSize() const noexcept;
+    void release() noexcept;
+
+    // Inline text, or a far text's pointer and 32-bit size; the tag holds the kind and the inline size.
+    alignas(8) char bytes_[kNearCapacity]{};
+    std::uint8_t tag_ = 0;
+};
+
+} // namespace app
