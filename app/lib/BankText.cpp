@@ -4,6 +4,7 @@
 #include "data/EmbeddedFiles.h"
 
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <simdjson.h>
 
@@ -41,21 +42,21 @@ bool numberText(od::value& value, Text& text) {
         std::int64_t number;
         if (value.get_int64().get(number))
             return false;
-        text = questionFields::textOfInteger(number);
+        text.set(questionFields::textOfInteger(number));
         return true;
     }
     case od::number_type::unsigned_integer: {
         std::uint64_t number;
         if (value.get_uint64().get(number))
             return false;
-        text = questionFields::textOfUnsigned(number);
+        text.set(questionFields::textOfUnsigned(number));
         return true;
     }
     case od::number_type::floating_point_number: {
         double number;
         if (value.get_double().get(number))
             return false;
-        text = questionFields::textOfDouble(number);
+        text.set(questionFields::textOfDouble(number));
         return true;
     }
     default:
@@ -92,17 +93,17 @@ bool integerField(od::value& value, od::json_type type, std::optional<int>& inte
 // view into that text, at the offset it has in the buffer parsed (which may be a padded copy).
 class StringReader {
   public:
-    StringReader(const char* parsed, const char* lasting) : parsed_(parsed), lasting_(lasting) {}
+    StringReader(std::string_view parsed, const char* lasting) : parsed_(parsed), lasting_(lasting) {}
 
-    bool read(od::value& value, Text& text) const {
+    bool read(od::value& value, Text& text) {
         if (lasting_) {
             // A string token runs from its quote to its closing quote, then any spaces.
             std::string_view token = value.raw_json_token();
             auto closing = token.find_last_of('"');
             if (closing != std::string_view::npos && closing > 0) {
                 auto inner = token.substr(1, closing - 1);
-                if (inner.find('\\') == std::string_view::npos) {
-                    text = Text::ofLasting({lasting_ + (inner.data() - parsed_), inner.size()});
+                if (!hasBackslash(inner)) {
+                    text.setLasting({lasting_ + (inner.data() - parsed_.data()), inner.size()});
                     return true;
                 }
             }
@@ -110,7 +111,7 @@ class StringReader {
         std::string_view unescaped;
         if (value.get_string().get(unescaped))
             return false;
-        text = unescaped;
+        text.set(unescaped);
         return true;
     }
 
@@ -129,8 +130,24 @@ class StringReader {
     }
 
   private:
-    const char* parsed_;
+    // Strings are read in text order, so the text is searched for backslashes once, not once per
+    // string: the next backslash found answers for every string before it.
+    bool hasBackslash(std::string_view inner) {
+        const char* first = inner.data();
+        if (first < searchedFrom_ || first > nextBackslash_) {
+            const auto* end = parsed_.data() + parsed_.size();
+            const auto* found =
+                static_cast<const char*>(std::memchr(first, '\\', static_cast<std::size_t>(end - first)));
+            searchedFrom_ = first;
+            nextBackslash_ = found ? found : end;
+        }
+        return nextBackslash_ < first + inner.size();
+    }
+
+    std::string_view parsed_;
     const char* lasting_;
+    const char* searchedFrom_ = nullptr;
+    const char* nextBackslash_ = nullptr; // the first backslash from searchedFrom_ on, or the end
 };
 
 // Reads the fields of one object into a record: named fields into their members, the rest, and
@@ -139,7 +156,7 @@ class RecordReader {
   public:
     explicit RecordReader(StringReader strings) : strings_(strings) {}
 
-    bool read(od::object& object, QuestionRecord& record) const {
+    [[gnu::noinline]] bool read(od::object& object, QuestionRecord& record) {
         std::uint32_t seen = 0; // the bits of the named fields met so far
         for (auto entry : object) {
             od::field field;
@@ -165,7 +182,7 @@ class RecordReader {
 
   private:
     // Sets the member and its kind bit; false, leaving both, when the value does not fit.
-    bool readField(const questionFields::Field& field, od::value& value, QuestionRecord& record) const {
+    bool readField(const questionFields::Field& field, od::value& value, QuestionRecord& record) {
         od::json_type type;
         if (value.type().get(type))
             return false;
@@ -218,15 +235,35 @@ class RecordReader {
     StringReader strings_;
 };
 
-// The records as one list whose pointers all share the one allocation that holds them.
-QuestionList sharedRecords(std::vector<QuestionRecord> records) {
-    auto block = std::make_shared<std::vector<QuestionRecord>>(std::move(records));
-    QuestionList list;
-    list.reserve(block->size());
-    for (auto& record : *block)
-        list.emplace_back(block, &record);
-    return list;
-}
+// Records held in blocks of fixed capacity, so that adding one never moves the others, and shared
+// as one allocation that lives while any of its records does.
+class RecordBlocks {
+  public:
+    QuestionRecord& add() {
+        if (blocks_.empty() || blocks_.back().size() == kBlockSize)
+            blocks_.emplace_back().reserve(kBlockSize);
+        return blocks_.back().emplace_back();
+    }
+    void dropLast() { blocks_.back().pop_back(); }
+
+    static QuestionList share(RecordBlocks blocks) {
+        auto shared = std::make_shared<RecordBlocks>(std::move(blocks));
+        QuestionList list;
+        std::size_t size = 0;
+        for (const auto& block : shared->blocks_)
+            size += block.size();
+        list.reserve(size);
+        for (auto& block : shared->blocks_)
+            for (auto& record : block)
+                list.emplace_back(shared, &record);
+        return list;
+    }
+
+  private:
+    // Under the size the allocator serves from its own pages, so they are reused.
+    static constexpr std::size_t kBlockSize = 64;
+    std::vector<std::vector<QuestionRecord>> blocks_;
+};
 
 std::optional<QuestionList> decode(od::parser& parser, simdjson::padded_string_view text, const char* lasting,
                                    const RecordFilter& keep) {
@@ -236,8 +273,8 @@ std::optional<QuestionList> decode(od::parser& parser, simdjson::padded_string_v
     od::array array;
     if (document.get_array().get(array))
         return std::nullopt;
-    const RecordReader reader{StringReader{text.data(), lasting}};
-    std::vector<QuestionRecord> records;
+    RecordReader reader{StringReader{{text.data(), text.size()}, lasting}};
+    RecordBlocks records;
     for (auto element : array) {
         od::value value;
         if (std::move(element).get(value))
@@ -250,20 +287,19 @@ std::optional<QuestionList> decode(od::parser& parser, simdjson::padded_string_v
         od::object object;
         if (value.get_object().get(object))
             return std::nullopt;
-        auto& record = records.emplace_back();
+        auto& record = records.add();
         if (!reader.read(object, record))
             return std::nullopt;
-        // The slot of a record not kept serves the next one.
-        if (keep && !keep(record.Z, record.Type))
-            records.pop_back();
+        if (keep && !keep(record))
+            records.dropLast();
     }
-    return sharedRecords(std::move(records));
+    return RecordBlocks::share(std::move(records));
 }
 
 } // namespace
 
 RecordFilter recordsOfType(int type) {
-    return [type](std::optional<int>, std::optional<int>& recordType) { return recordType == type; };
+    return [type](const QuestionRecord& record) { return record.Type == type; };
 }
 
 std::optional<QuestionList> decodeBankText(const BankText& text, const RecordFilter& keep) {

@@ -37,9 +37,9 @@ struct DecodedBank {
 // By subject and bank.
 using DecodedBanks = std::map<std::string, DecodedBank, std::less<>>;
 
-// Which records of a text a bank keeps, decided on each record's year and type once it is read;
-// it may change the type the record keeps. An empty filter keeps every record.
-using RecordFilter = std::function<bool(std::optional<int> year, std::optional<int>& type)>;
+// Sees each record as soon as it is read, while it is at hand, and says whether the bank keeps
+// it; it may change the record. An empty filter keeps every record.
+using RecordFilter = std::function<bool(QuestionRecord& record)>;
 // Keeps the records of one type.
 RecordFilter recordsOfType(int type);
 

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <initializer_list>
 
 namespace app {
@@ -13,13 +14,38 @@ namespace app {
 namespace {
 
 using Record = QuestionRecord;
-using Retype = std::function<void(std::optional<int> year, std::optional<int>& type)>;
+using Tidy = std::function<void(Record&)>;
+using BankKinds = std::initializer_list<std::pair<std::string_view, std::initializer_list<int>>>;
 
-bool isBelow111(std::optional<int> year) {
-    return year && *year < 111;
-}
+// How a subject makes a bank of its texts, record by record as each is read.
+struct BankRule {
+    BankRule(const std::string& bank, BankKinds kinds, Tidy tidy, Tidy retypeFirst = {})
+        : tidy(std::move(tidy)), retypeFirst(std::move(retypeFirst)) {
+        // An unknown bank name keeps every kind.
+        for (const auto& [name, types] : kinds)
+            if (bank == name)
+                this->kinds.assign(types.begin(), types.end());
+    }
+
+    // The filter of the first text or of a later one.
+    RecordFilter filter(bool firstText) const {
+        return [this, firstText](Record& record) {
+            if (firstText && retypeFirst)
+                retypeFirst(record);
+            if (!kinds.empty() && std::find(kinds.begin(), kinds.end(), record.Type) == kinds.end())
+                return false;
+            tidy(record);
+            return true;
+        };
+    }
+
+    std::vector<std::optional<int>> kinds; // the types the bank keeps; empty, all of them
+    Tidy tidy;                             // each record kept
+    Tidy retypeFirst;                      // the first text's records, before they are filtered
+};
+
 bool isBelow111(const Record& record) {
-    return isBelow111(record.Z);
+    return record.Z && *record.Z < 111;
 }
 
 std::string yearText(const Record& record) {
@@ -53,19 +79,15 @@ class SubjectLoader {
         return std::move(*list);
     }
 
-    // Decodes the texts in the given order, keeping the records the filter keeps, and joins them
-    // newest first: each later text goes in front of the list, keeping its own order. The first
-    // text's records may be retyped before they are filtered.
-    QuestionList decodeJoined(std::initializer_list<std::string_view> names, const RecordFilter& keep,
-                              const Retype& retypeFirst = {}) {
-        const RecordFilter keepFirst = [&](std::optional<int> year, std::optional<int>& type) {
-            retypeFirst(year, type);
-            return !keep || keep(year, type);
-        };
+    // Decodes the bank's texts in the given order and joins them newest first: each later text
+    // goes in front of the list, keeping its own order.
+    QuestionList decodeJoined(std::initializer_list<std::string_view> names, const BankRule& rule) {
+        const RecordFilter first = rule.filter(true);
+        const RecordFilter later = rule.filter(false);
         std::vector<QuestionList> lists;
         std::size_t total = 0;
         for (auto name : names) {
-            lists.push_back(decode(name, retypeFirst && lists.empty() ? keepFirst : keep));
+            lists.push_back(decode(name, lists.empty() ? first : later));
             total += lists.back().size();
         }
         QuestionList joined;
@@ -87,51 +109,31 @@ class SubjectLoader {
     bool lasting_ = true;
 };
 
-using BankKinds = std::initializer_list<std::pair<std::string_view, std::initializer_list<int>>>;
-
-// Keeps the kinds of question of the bank; an unknown bank name keeps every record.
-RecordFilter bankKinds(const std::string& bank, BankKinds banks) {
-    for (const auto& [name, types] : banks)
-        if (bank == name)
-            return [types = std::vector<int>(types)](std::optional<int>, std::optional<int>& type) {
-                return type && std::find(types.begin(), types.end(), *type) != types.end();
-            };
-    return {};
-}
-
 // Written questions show no options.
-void dropOptionsOfWritten(QuestionList& list) {
-    for (auto& record : list)
-        if (record->R && record->R->empty())
-            record->A = record->B = record->C = record->D = record->E = std::nullopt;
+void dropOptionsOfWritten(Record& record) {
+    if (record.R && record.R->empty())
+        record.A = record.B = record.C = record.D = record.E = std::nullopt;
 }
 
-void prefixIds(QuestionList& list, const std::function<std::string_view(const Record&)>& prefixOf) {
+// The id made unique across the subject's texts: "<prefix><year>_<id>".
+void prefixId(Record& record, std::string_view prefix) {
+    char year[12];
+    const char* yearEnd = record.Z ? std::to_chars(year, year + sizeof year, *record.Z).ptr : year;
     std::string id;
-    for (auto& record : list) {
-        id = prefixOf(*record);
-        if (record->Z)
-            id += std::to_string(*record->Z);
-        id += '_';
-        id += *record->N;
-        record->N = id;
-    }
+    id.append(prefix).append(year, static_cast<std::size_t>(yearEnd - year)).append(1, '_').append(*record.N);
+    record.N.set(id);
 }
 
 QuestionList chineseList(SubjectLoader& loader, const std::string& bank) {
-    auto list =
-        loader.decodeJoined({"chinese_earlier.json", "chinese_112.json", "chinese_113.json"},
-                            bankKinds(bank, {{"單選題", {1}}, {"多選題", {2}}, {"混合題或非選擇題", {3}}}));
-    if (bank == "單選題")
-        for (auto& record : list)
-            record->E.reset();
-    if (bank == "混合題或非選擇題")
-        for (auto& record : list)
-            if (record->E && record->E->empty())
-                record->E.reset();
-    dropOptionsOfWritten(list);
-    prefixIds(list, [](const Record&) { return "cn_"; });
-    return list;
+    const bool single = bank == "單選題", mixed = bank == "混合題或非選擇題";
+    return loader.decodeJoined({"chinese_earlier.json", "chinese_112.json", "chinese_113.json"},
+                               BankRule(bank, {{"單選題", {1}}, {"多選題", {2}}, {"混合題或非選擇題", {3}}},
+                                        [single, mixed](Record& r) {
+                                            if (single || (mixed && r.E && r.E->empty()))
+                                                r.E.reset();
+                                            dropOptionsOfWritten(r);
+                                            prefixId(r, "cn_");
+                                        }));
 }
 
 // Each letter from A to S that a record lacks comes from the nearest record before it that has
@@ -176,49 +178,49 @@ QuestionList englishList(SubjectLoader& loader, const std::string& bank) {
 }
 
 QuestionList mathList(SubjectLoader& loader, const std::string& subject, const std::string& bank) {
-    bool isA = subject == "數學(A)";
-    auto kinds =
-        bankKinds(bank, {{"單選題", {1}}, {"多選題", {2}}, {"選填題", {3}}, {"混合題或非選擇題", {4}}});
-    auto list = isA ? loader.decodeJoined({"mathA_earlier.json", "mathA_112.json", "mathA_113.json"}, kinds)
-                    : loader.decodeJoined({"mathB_111.json", "mathB_112.json", "mathB_113.json"}, kinds);
-    prefixIds(list, [isA](const Record& r) -> std::string_view {
-        return !isA ? "mathB_" : isBelow111(r) ? "math_" : "mathA_";
-    });
-    dropOptionsOfWritten(list);
-    return list;
+    const bool isA = subject == "數學(A)";
+    const BankRule rule(bank, {{"單選題", {1}}, {"多選題", {2}}, {"選填題", {3}}, {"混合題或非選擇題", {4}}},
+                        [isA](Record& r) {
+                            prefixId(r, !isA ? "mathB_" : isBelow111(r) ? "math_" : "mathA_");
+                            dropOptionsOfWritten(r);
+                        });
+    return isA ? loader.decodeJoined({"mathA_earlier.json", "mathA_112.json", "mathA_113.json"}, rule)
+               : loader.decodeJoined({"mathB_111.json", "mathB_112.json", "mathB_113.json"}, rule);
 }
 
 QuestionList societyList(SubjectLoader& loader, const std::string& bank) {
-    // The earlier years' papers had one kind of question.
-    auto list = loader.decodeJoined(
+    return loader.decodeJoined(
         {"society_earlier.json", "society_111.json", "society_112.json", "society_113.json"},
-        bankKinds(bank, {{"單選題", {1}}, {"混合題", {2}}}),
-        [](std::optional<int> year, std::optional<int>& type) {
-            if (isBelow111(year))
-                type = 1;
-        });
-    for (auto& record : list)
-        record->E.reset();
-    prefixIds(list, [](const Record&) { return "society_"; });
-    dropOptionsOfWritten(list);
-    return list;
+        BankRule(
+            bank, {{"單選題", {1}}, {"混合題", {2}}},
+            [](Record& r) {
+                r.E.reset();
+                prefixId(r, "society_");
+                dropOptionsOfWritten(r);
+            },
+            // The earlier years' papers had one kind of question.
+            [](Record& r) {
+                if (isBelow111(r))
+                    r.Type = 1;
+            }));
 }
 
 QuestionList scienceList(SubjectLoader& loader, const std::string& bank) {
-    // Before 111 the multiple-choice questions belong to the choice bank.
-    auto list = loader.decodeJoined(
+    return loader.decodeJoined(
         {"science_earlier.json", "science_111.json", "science_112.json", "science_113.json"},
-        bankKinds(bank, {{"選擇題", {1}}, {"多選題", {2}}, {"混合題或非選擇題", {3, 4}}}),
-        [](std::optional<int> year, std::optional<int>& type) {
-            if (isBelow111(year) && type == 2)
-                type = 1;
-        });
-    prefixIds(list, [](const Record&) { return "science_"; });
-    dropOptionsOfWritten(list);
-    for (auto& record : list)
-        if (record->F && record->F->empty())
-            record->F.reset();
-    return list;
+        BankRule(
+            bank, {{"選擇題", {1}}, {"多選題", {2}}, {"混合題或非選擇題", {3, 4}}},
+            [](Record& r) {
+                prefixId(r, "science_");
+                dropOptionsOfWritten(r);
+                if (r.F && r.F->empty())
+                    r.F.reset();
+            },
+            // Before 111 the multiple-choice questions belong to the choice bank.
+            [](Record& r) {
+                if (isBelow111(r) && r.Type == 2)
+                    r.Type = 1;
+            }));
 }
 
 QuestionList subjectList(SubjectLoader& loader, const std::string& subject, const std::string& bank) {
@@ -297,9 +299,11 @@ PaperQuestions examinationQuestions(AppState& state, const engine::KeyStore& key
     papers[code] = {};
 
     QuestionList* paper = nullptr;
+    std::optional<int> paperYear;
     for (std::size_t i = 0; i < list.size(); ++i) {
-        const auto& record = list[i];
-        if (i == 0 || record->Z != list[i - 1]->Z) {
+        auto& record = list[i];
+        if (i == 0 || record->Z != paperYear) {
+            paperYear = record->Z;
             std::string year = yearText(*record);
             std::string key = code + "_" + year;
             // A year met again (a text out of order) joins its paper rather than replacing it.
@@ -312,7 +316,7 @@ PaperQuestions examinationQuestions(AppState& state, const engine::KeyStore& key
                 paper = &papers[key];
             }
         }
-        paper->push_back(record);
+        paper->push_back(std::move(record));
     }
     console.print("sssssssss10");
     return papers;

@@ -2,6 +2,7 @@
 
 #include "app/records/QuestionRecord.h"
 
+#include <array>
 #include <optional>
 #include <span>
 #include <string>
@@ -17,9 +18,66 @@ struct Field {
     std::optional<int> QuestionRecord::*integer = nullptr; // set for Z and Type instead of text
 };
 
-std::span<const Field> all();
-// The field of a JSON key, or nothing for a key the record keeps in `extra`.
-const Field* find(std::string_view name);
+namespace detail {
+
+using R = QuestionRecord;
+
+inline constexpr std::array<Field, 30> kFields{{
+    {"N", 1u << 0, &R::N},           {"QQ", 1u << 1, &R::QQ},         {"Q", 1u << 2, &R::Q},
+    {"A", 1u << 3, &R::A},           {"B", 1u << 4, &R::B},           {"C", 1u << 5, &R::C},
+    {"D", 1u << 6, &R::D},           {"E", 1u << 7, &R::E},           {"F", 1u << 8, &R::F},
+    {"G", 1u << 9, &R::G},           {"H", 1u << 10, &R::H},          {"I", 1u << 11, &R::I},
+    {"J", 1u << 12, &R::J},          {"K", 1u << 13, &R::K},          {"L", 1u << 14, &R::L},
+    {"M", 1u << 15, &R::M},          {"O", 1u << 16, &R::O},          {"P", 1u << 17, &R::P},
+    {"S", 1u << 18, &R::S},          {"R", 1u << 19, &R::R},          {"RR", 1u << 20, &R::RR},
+    {"Link", 1u << 21, &R::Link},    {"SE", 1u << 22, &R::SE},        {"EN", 1u << 23, &R::EN},
+    {"Y", 1u << 24, &R::Y},          {"From", 1u << 25, &R::From},    {"fileName", 1u << 26, &R::fileName},
+    {"科目", 1u << 27, &R::subject}, {"Z", 1u << 28, nullptr, &R::Z}, {"Type", 1u << 29, nullptr, &R::Type},
+}};
+
+// Keys are found by table, one-letter keys by their letter and longer ones by their first byte,
+// which no two of them share.
+constexpr std::array<signed char, 256> indexOfFirstByte(bool oneLetter) {
+    std::array<signed char, 256> index{};
+    index.fill(-1);
+    for (std::size_t i = 0; i < kFields.size(); ++i)
+        if ((kFields[i].name.size() == 1) == oneLetter) {
+            auto& slot = index[static_cast<unsigned char>(kFields[i].name[0])];
+            if (slot >= 0)
+                throw "two keys share a first byte";
+            slot = static_cast<signed char>(i);
+        }
+    return index;
+}
+inline constexpr auto kLetterIndex = indexOfFirstByte(true);
+inline constexpr auto kLongerIndex = indexOfFirstByte(false);
+
+} // namespace detail
+
+inline std::span<const Field> all() {
+    return detail::kFields;
+}
+
+// The field of a JSON key, or nothing for a key the record keeps in `extra`. Inline, since a
+// bank's decoding asks it for every field of every record.
+inline const Field* find(std::string_view name) {
+    if (name.empty())
+        return nullptr;
+    const bool letter = name.size() == 1;
+    int i = (letter ? detail::kLetterIndex : detail::kLongerIndex)[static_cast<unsigned char>(name[0])];
+    if (i < 0)
+        return nullptr;
+    const Field& field = detail::kFields[static_cast<std::size_t>(i)];
+    if (letter)
+        return &field;
+    // The first bytes are the same; the rest, a few bytes, are compared here rather than by a call.
+    if (name.size() != field.name.size())
+        return nullptr;
+    for (std::size_t at = 1; at < name.size(); ++at)
+        if (name[at] != field.name[at])
+            return nullptr;
+    return &field;
+}
 
 // The text a JSON number is kept as, exact: integers in full, others in their shortest form.
 std::string textOfInteger(long long value);

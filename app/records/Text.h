@@ -2,6 +2,7 @@
 
 #include <concepts>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,13 +23,21 @@ class Text {
         if (text)
             assign(*text);
     }
-    // A view of a text that outlives every record: nothing is copied.
-    static Text ofLasting(std::string_view text);
 
     Text(const Text& other);
-    Text(Text&& other) noexcept;
+    Text(Text&& other) noexcept {
+        takeBytes(other);
+        other.tag_ = 0;
+    }
     Text& operator=(const Text& other);
-    Text& operator=(Text&& other) noexcept;
+    Text& operator=(Text&& other) noexcept {
+        if (this != &other) {
+            release();
+            takeBytes(other);
+            other.tag_ = 0;
+        }
+        return *this;
+    }
     ~Text() { release(); }
 
     bool has_value() const noexcept { return kind() != Kind::absent; }
@@ -41,6 +50,18 @@ class Text {
         const std::string_view* operator->() const noexcept { return &view; }
     };
     Arrow operator->() const noexcept { return {**this}; }
+
+    // These write in place, which costs less than assigning a new text.
+    // A copy of the text.
+    void set(std::string_view text) {
+        release();
+        assign(text);
+    }
+    // A view of a text that outlives every record: nothing is copied.
+    void setLasting(std::string_view text) {
+        release();
+        setFar(text.data(), farSizeOf(text.size()), Kind::lasting);
+    }
 
     std::string value_or(std::string_view fallback) const {
         return std::string(has_value() ? **this : fallback);
@@ -68,11 +89,29 @@ class Text {
 
     Kind kind() const noexcept { return static_cast<Kind>(tag_ & 3u); }
     void assign(std::string_view text);
-    void setFar(const char* data, std::uint32_t size, Kind kind) noexcept;
-    void takeBytes(const Text& other) noexcept;
+    // A far text's size is kept in 32 bits.
+    static std::uint32_t farSizeOf(std::size_t size) {
+        if (size > UINT32_MAX)
+            tooLong();
+        return static_cast<std::uint32_t>(size);
+    }
+    [[noreturn]] static void tooLong();
+    void setFar(const char* data, std::uint32_t size, Kind kind) noexcept {
+        std::memcpy(bytes_, &data, sizeof data);
+        std::memcpy(bytes_ + sizeof data, &size, sizeof size);
+        tag_ = static_cast<std::uint8_t>(kind);
+    }
+    void takeBytes(const Text& other) noexcept {
+        std::memcpy(bytes_, other.bytes_, sizeof bytes_);
+        tag_ = other.tag_;
+    }
     const char* farData() const noexcept;
     std::size_t farSize() const noexcept;
-    void release() noexcept;
+    void release() noexcept {
+        if (kind() == Kind::owned)
+            freeOwned();
+    }
+    void freeOwned() noexcept;
 
     // Inline text, or a far text's pointer and 32-bit size; the tag holds the kind and the inline size.
     alignas(8) char bytes_[kNearCapacity]{};

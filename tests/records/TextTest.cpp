@@ -13,13 +13,19 @@ using app::Text;
 const std::string kLong(40, 'x');
 const std::string kLasting = "a text that stays for the whole run";
 
+Text lasting(std::string_view text) {
+    Text view;
+    view.setLasting(text);
+    return view;
+}
+
 std::vector<std::pair<Text, std::string>> everyKind() {
     return {{Text(""), ""},
             {Text("R"), "R"},
             {Text(std::string(15, 'n')), std::string(15, 'n')},
             {Text(std::string(16, 'o')), std::string(16, 'o')},
             {Text(kLong), kLong},
-            {Text::ofLasting(kLasting), kLasting},
+            {lasting(kLasting), kLasting},
             {Text("科目:化學"), "科目:化學"}};
 }
 
@@ -40,11 +46,16 @@ TEST(Text, KeepsItsBytesThroughCopiesMovesAndAssignments) {
         // A copy owns its bytes: changing the source leaves it as it was.
         text = "changed";
         EXPECT_EQ(*assigned, bytes);
+        // Written in place over a text of each kind.
+        assigned.set(kLong);
+        EXPECT_EQ(*assigned, kLong);
+        moved.setLasting(kLasting);
+        EXPECT_EQ((*moved).data(), kLasting.data());
     }
 }
 
 TEST(Text, LastingTextIsAViewNotACopy) {
-    const Text text = Text::ofLasting(kLasting);
+    const Text text = lasting(kLasting);
     EXPECT_EQ((*text).data(), kLasting.data());
     const Text copy = text;
     EXPECT_EQ((*copy).data(), kLasting.data());
