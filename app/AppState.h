@@ -4,6 +4,7 @@
 #include "app/colorPicker/ColourConversions.h"
 #include "app/config/EditionRecord.h"
 #include "app/lib/BankText.h"
+#include "app/lib/quizlist/ExplanationIndex.h"
 #include "app/records/BankEntry.h"
 #include "app/records/DicWordRecord.h"
 #include "app/records/PaperEntry.h"
@@ -57,6 +58,7 @@ struct AppState {
     RowFigures gameoverStarCountAll;                 // star maxima of the paper rows, then of the quiz
     std::optional<engine::Json> downloadedQuestions; // server corrections, loaded at the first quiz build
     DecodedBanks decodedBanks;                       // the compiled-in banks decoded in this run
+    KeptLenders keptLenders;                         // of the paper list drawn last
 
     // The quiz run, read by the results scene.
     double quizStartTime = 0;    // whole seconds since launch when the quiz scene was entered

@@ -102,13 +102,14 @@ void BM_StartOnePaperQuiz(benchmark::State& state) {
     engine::Console quiet([](std::string_view) {});
     auto papers = app::examinationQuestions(appState, keys, grownSociety(records), quiet);
     const auto listed = app::listPapers(appState.ccc, papers, appState);
-    const auto lenders = app::lendersOf(listed); // made when the paper list is drawn
+    app::KeptLenders kept;
+    const auto lenders = app::lendersOf(listed, kept); // made when the paper list is drawn
     engine::Random random(1);
     for (auto _ : state) {
         auto start = app::startQuiz({.row = 5,
                                      .visiblePapers = listed.visiblePapers,
                                      .paperLists = listed.paperLists,
-                                     .lenders = &lenders},
+                                     .lenders = lenders.get()},
                                     appState, {.documents = documents, .random = random, .console = quiet});
         benchmark::DoNotOptimize(start.quizArray.data());
     }

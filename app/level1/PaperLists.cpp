@@ -77,11 +77,16 @@ ListedPapers listPapers(const PaperList& ccc, PaperQuestions& paperQuestions, co
     return listed;
 }
 
-ExplanationIndex lendersOf(const ListedPapers& listed) {
+std::shared_ptr<const ExplanationIndex> lendersOf(const ListedPapers& listed, KeptLenders& kept) {
+    // The same records (a bank kept for the run is never changed) lend the same explanations.
+    if (kept.index && kept.papers == listed.paperLists)
+        return kept.index;
     std::vector<const QuestionList*> papers;
     for (const auto& paper : listed.paperLists)
         papers.push_back(&paper);
-    return ExplanationIndex(papers, modifiedFile::mainInfo());
+    kept.index = std::make_shared<const ExplanationIndex>(papers, modifiedFile::mainInfo());
+    kept.papers = listed.paperLists;
+    return kept.index;
 }
 
 std::string paperRowLabel(const PaperEntry& paper, const AppState& state) {

@@ -29,8 +29,9 @@ using PaperInspector = std::function<void(const std::string& paperKey, const Que
 ListedPapers listPapers(const PaperList& ccc, PaperQuestions& paperQuestions, const AppState& state,
                         const PaperInspector& inspect = {});
 
-// The lenders of explanations among the listed papers, as the built-in corrections leave them.
-ExplanationIndex lendersOf(const ListedPapers& listed);
+// The lenders of explanations among the listed papers, as the built-in corrections leave them;
+// those kept when the same questions were listed before.
+std::shared_ptr<const ExplanationIndex> lendersOf(const ListedPapers& listed, KeptLenders& kept);
 
 // The row text of a listed paper.
 std::string paperRowLabel(const PaperEntry& paper, const AppState& state);

@@ -59,6 +59,25 @@ TEST(ListPapers, LeavesOutContinuedAndIncompleteQuestionsSharingTheRecords) {
     EXPECT_EQ(listed.paperLists[0][0], papers["p1"][0]) << "records are shared, not copied";
 }
 
+// The lenders' index is made once for the same listed records and again for any other records.
+TEST(LendersOf, IsMadeAgainOnlyForOtherListedQuestions) {
+    auto state = stateOf(app::Edition::Veltrano);
+    app::PaperQuestions papers;
+    papers["p1"] = questions({R"({"N":"a","Q":"q","A":"1","B":"2","C":"3","R":"A","Link":"why"})",
+                              R"({"N":"b","Q":"q","A":"1","B":"2","C":"3","R":"A"})"});
+    const app::PaperList ccc = {paper("國文", "單選題", "p1")};
+    app::KeptLenders kept;
+    const auto first = app::lendersOf(app::listPapers(ccc, papers, state), kept);
+    ASSERT_EQ(first->withIdentity(app::identityHash(*papers["p1"][1])).size(), 2u);
+    EXPECT_EQ(app::lendersOf(app::listPapers(ccc, papers, state), kept), first);
+
+    papers["p1"][0] = std::make_shared<app::QuestionRecord>(*papers["p1"][0]);
+    papers["p1"][0]->A = "4";
+    const auto other = app::lendersOf(app::listPapers(ccc, papers, state), kept);
+    EXPECT_NE(other, first);
+    EXPECT_EQ(other->withIdentity(app::identityHash(*papers["p1"][1])).size(), 1u);
+}
+
 TEST(ListPapers, KeepsOrPrefixesIdsByEdition) {
     struct Case {
         app::Edition edition;

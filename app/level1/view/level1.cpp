@@ -93,7 +93,7 @@ void Level1Scene::build() {
             dataAlerts::raiseProblems(context_, dismissed, paperKey, questions);
         };
     listed_ = listPapers(state.ccc, paperQuestions_, state, checkData);
-    lenders_ = lendersOf(listed_);
+    lenders_ = lendersOf(listed_, state.keptLenders);
     countFigures();
 
     addTitle();
@@ -291,7 +291,7 @@ void Level1Scene::rememberRow(int row) {
 }
 
 void Level1Scene::startRow(int row, QuizFilter filter) {
-    QuizChoice choice{row, filter, listed_.visiblePapers, listed_.paperLists, &lenders_};
+    QuizChoice choice{row, filter, listed_.visiblePapers, listed_.paperLists, lenders_.get()};
     QuizServices services{context_.documents, context_.runtime.random(), context_.runtime.console()};
     QuizStart start = startQuiz(choice, context_.state, services);
     if (start.empty())

@@ -67,7 +67,7 @@ class Level1Scene : public engine::Scene {
     AppContext& context_;
     PaperQuestions paperQuestions_;
     ListedPapers listed_;
-    ExplanationIndex lenders_; // of listed_, for the quizzes started from this drawing
+    std::shared_ptr<const ExplanationIndex> lenders_; // of listed_, for the quizzes started from this drawing
     PaperFigures figures_;
     bool rowTapLock_ = false;
     double rowHeight_ = 49;

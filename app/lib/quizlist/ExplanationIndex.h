@@ -4,6 +4,7 @@
 #include "engine/TableStore.h"
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -32,6 +33,13 @@ class ExplanationIndex {
   private:
     std::vector<std::uint64_t> hashes_; // in order, parallel to questions_
     std::vector<IndexedQuestion> questions_;
+};
+
+// The index last made and the lists it was made of, which keep its questions alive: made again
+// only when the listed questions are others.
+struct KeptLenders {
+    std::vector<QuestionList> papers;
+    std::shared_ptr<const ExplanationIndex> index;
 };
 
 // Whether a question has the fields two identical questions share: Q, A, B and C.
