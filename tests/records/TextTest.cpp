@@ -39,7 +39,8 @@ TEST(Text, KeepsItsBytesThroughCopiesMovesAndAssignments) {
         EXPECT_FALSE(copy.has_value()) << "a moved-from text is absent";
         Text assigned = "something before";
         assigned = moved;
-        assigned = assigned;
+        const Text& itself = assigned;
+        assigned = itself;
         EXPECT_EQ(*moved, bytes);
         EXPECT_EQ(*assigned, bytes);
         EXPECT_EQ(assigned, text);
