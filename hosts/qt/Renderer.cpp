@@ -1,6 +1,7 @@
 #include "hosts/qt/Renderer.h"
 
 #include "engine/display/Node.h"
+#include "hosts/qt/DrawnArea.h"
 #include "hosts/qt/ImageEffects.h"
 
 #include <QLinearGradient>
@@ -18,17 +19,9 @@ namespace {
 
 constexpr auto kHints = QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform;
 
-// Room kept around an object's box, in its own units, for strokes, blur and glyphs that reach
-// past it: what lies further off the target than this is not drawn.
-constexpr double kReach = 16;
-
 QColor colorOf(engine::Color color) {
     return QColor::fromRgbF(float(std::clamp(color.r, 0.0, 1.0)), float(std::clamp(color.g, 0.0, 1.0)),
                             float(std::clamp(color.b, 0.0, 1.0)), float(std::clamp(color.a, 0.0, 1.0)));
-}
-
-QTransform transformOf(const engine::Affine& m) {
-    return QTransform(m.a, m.b, m.c, m.d, m.tx, m.ty);
 }
 
 QRectF boxOf(const NodeState& s) {
@@ -89,21 +82,13 @@ double blurMargin(const NodeState& s) {
     return s.effect == engine::FillEffect::blur ? std::max(2.0, s.blurSize) : 1.0;
 }
 
-// Where the node and everything inside land on the device, with room for what reaches past
-// their boxes; empty when there is nothing.
-QRect deviceArea(const engine::Node& node, const QTransform& world) {
-    const engine::Bounds& box = node.subtreeBounds();
-    if (box.empty) {
-        return {};
+// The part of the painter's device that drawing can reach: all of it, or what its clip lets through.
+QRect drawableRect(const QPainter& painter) {
+    const QRect device(0, 0, painter.device()->width(), painter.device()->height());
+    if (!painter.hasClipping()) {
+        return device;
     }
-    const double reach = kReach * std::sqrt(std::abs(world.determinant())) + 2;
-    return world.mapRect(QRectF(box.xMin, box.yMin, box.width(), box.height()))
-        .adjusted(-reach, -reach, reach, reach)
-        .toAlignedRect();
-}
-
-QRect deviceRect(const QPainter& painter) {
-    return QRect(0, 0, painter.device()->width(), painter.device()->height());
+    return painter.transform().mapRect(painter.clipBoundingRect()).toAlignedRect().intersected(device);
 }
 
 } // namespace
@@ -117,40 +102,52 @@ QImage Renderer::renderImage(const engine::Display& display, QSize pixels) {
 }
 
 void Renderer::render(QPainter& painter, const engine::Display& display, QSize pixels) {
-    painter.setRenderHints(kHints);
-    painter.resetTransform();
-    painter.setOpacity(1);
     background_ = colorOf(display.defaultBackground());
-    painter.fillRect(QRect(QPoint(0, 0), pixels), background_);
     const QTransform stretch = QTransform::fromScale(pixels.width() / engine::kContentWidth,
                                                      pixels.height() / engine::kContentHeight);
     const engine::Node& stage = *display.stage().node();
-    if (!drawStageFromLayer(painter, stage, stretch, pixels)) {
-        drawNode(painter, stage, stretch, 1);
-    }
+    updateStageLayer(stage, stretch, pixels);
+    painter.resetTransform();
+    painter.setOpacity(1);
+    painter.fillRect(QRect(QPoint(0, 0), pixels), background_);
+    painter.drawImage(QPoint(0, 0), stageLayer_.image);
 }
 
-bool Renderer::drawStageFromLayer(QPainter& painter, const engine::Node& stage, const QTransform& world,
-                                  QSize pixels) {
+void Renderer::updateStageLayer(const engine::Node& stage, const QTransform& world, QSize pixels) {
     StageLayer& layer = stageLayer_;
-    if (layer.stage != &stage || layer.stamp != stage.changeStamp || layer.world != world ||
-        layer.target != pixels || layer.background != background_) {
-        // Seen for the first time like this: drawn directly.
-        layer = StageLayer{&stage, stage.changeStamp, world, pixels, background_, {}};
-        return false;
-    }
-    if (layer.image.isNull()) {
-        // On the frame's background, with the frame's transform: the very pixels drawn directly.
+    const QRect frame(QPoint(0, 0), pixels);
+    QRegion damage;
+    if (layer.stage != &stage || layer.world != world || layer.image.size() != pixels ||
+        layer.background != background_) {
+        layer.stage = &stage;
+        layer.world = world;
+        layer.background = background_;
         layer.image = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
-        layer.image.fill(background_);
-        QPainter inner(&layer.image);
-        inner.setRenderHints(kHints);
-        drawNode(inner, stage, world, 1);
+        layer.drawn.remember(stage, world);
+        damage = frame;
+    } else if (layer.stamp != stage.changeStamp) {
+        damage = layer.drawn.changedSince(layer.stamp, stage, world) & frame;
+        // Past half the frame, a clip costs more than it saves.
+        const QRect bounds = damage.boundingRect();
+        if (2 * qint64(bounds.width()) * bounds.height() > qint64(pixels.width()) * pixels.height()) {
+            damage = frame;
+        }
     }
-    painter.setTransform(QTransform());
-    painter.setOpacity(1);
-    painter.drawImage(QPoint(0, 0), layer.image);
-    return true;
+    layer.stamp = stage.changeStamp;
+    if (damage.isEmpty()) {
+        return;
+    }
+    // On the frame's background, with the frame's transform: the very pixels drawn directly. Where
+    // nothing changed the pixels stay as they were drawn.
+    QPainter inner(&layer.image);
+    inner.setRenderHints(kHints);
+    if (damage != QRegion(frame)) {
+        inner.setClipRegion(damage);
+    }
+    inner.setCompositionMode(QPainter::CompositionMode_Source);
+    inner.fillRect(damage.boundingRect(), background_);
+    inner.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    drawNode(inner, stage, world, 1);
 }
 
 void Renderer::drawNode(QPainter& painter, const engine::Node& node, const QTransform& parent,
@@ -161,7 +158,7 @@ void Renderer::drawNode(QPainter& painter, const engine::Node& node, const QTran
     }
     opacity *= s.alpha;
     const QTransform world = transformOf(node.localTransform()) * parent;
-    if (!deviceArea(node, world).intersects(deviceRect(painter))) {
+    if (!deviceArea(node, world).intersects(drawableRect(painter))) {
         return;
     }
     if (s.mask) {

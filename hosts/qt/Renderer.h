@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/display/Display.h"
+#include "hosts/qt/DamageTracker.h"
 #include "hosts/qt/QtHost.h"
 
 #include <QImage>
@@ -16,10 +17,10 @@ struct Node;
 namespace qthost {
 
 // Draws the display tree with QPainter, anti-aliased: the 320 by 480 content area stretched
-// over the whole target, x and y scaled apart. What lies off the target is passed over, and a
-// stage that stayed the same over two frames is drawn once into a layer on the frame's background,
-// which later frames put on the target whole until anything on it changes: pixel for pixel what
-// drawing it directly gives.
+// over the whole target, x and y scaled apart. The stage is kept drawn in a layer on the frame's
+// background, which each frame puts on the target whole: after a change only the pixels where
+// something was or now is are drawn again, and what lies off the target is passed over. Pixel
+// for pixel what drawing it directly gives.
 class Renderer {
   public:
     explicit Renderer(const QtHost& host) : host_(host) {}
@@ -31,21 +32,20 @@ class Renderer {
   private:
     using DrawInto = std::function<void(QPainter&, const QTransform&)>;
 
-    // The stage as the last frame saw it: its change stamp and how it was drawn; `image`, made at
-    // the second frame that saw it so, holds that drawing.
+    // The stage as the last frame drew it: its change stamp, how it was drawn, and where each of
+    // its objects landed.
     struct StageLayer {
         const engine::Node* stage = nullptr;
         std::uint64_t stamp = 0;
         QTransform world;
-        QSize target;
         QColor background;
         QImage image;
+        DamageTracker drawn;
     };
 
+    // Brings the layer up to the stage as it is now.
+    void updateStageLayer(const engine::Node& stage, const QTransform& world, QSize pixels);
     void drawNode(QPainter& painter, const engine::Node& node, const QTransform& parent, double opacity);
-    // Draws the stage from its layer when that is up to date; false when it is to be drawn directly.
-    bool drawStageFromLayer(QPainter& painter, const engine::Node& stage, const QTransform& world,
-                            QSize pixels);
     void drawChildren(QPainter& painter, const engine::Node& node, const QTransform& world, double opacity);
     void drawOwn(QPainter& painter, const engine::NodeState& state, double opacity);
     void drawText(QPainter& painter, const engine::NodeState& state, double opacity);
