@@ -156,6 +156,8 @@ class RecordReader {
   public:
     explicit RecordReader(StringReader strings) : strings_(strings) {}
 
+    // Kept out of decode(): inlined there, the iterators are kept in memory and the whole decoding
+    // takes half as long again.
     [[gnu::noinline]] bool read(od::object& object, QuestionRecord& record) {
         std::uint32_t seen = 0; // the bits of the named fields met so far
         for (auto entry : object) {
