@@ -117,8 +117,9 @@ void Renderer::updateStageLayer(const engine::Node& stage, const QTransform& wor
     StageLayer& layer = stageLayer_;
     const QRect frame(QPoint(0, 0), pixels);
     QRegion damage;
-    if (layer.stage != &stage || layer.world != world || layer.image.size() != pixels ||
-        layer.background != background_) {
+    // Stamps only grow on one display: a smaller one is another display's stage in the same place.
+    if (layer.stage != &stage || stage.changeStamp < layer.stamp || layer.world != world ||
+        layer.image.size() != pixels || layer.background != background_) {
         layer.stage = &stage;
         layer.world = world;
         layer.background = background_;
