@@ -165,10 +165,16 @@ class RecordReader {
             if (std::move(entry).get(field))
                 return false;
             std::string_view key;
-            if (!StringReader::key(field, key))
-                return false;
+            const auto* known = questionFields::findQuoted(field.key().raw());
+            if (known) {
+                key = known->name;
+            } else {
+                if (!StringReader::key(field, key))
+                    return false;
+                known = questionFields::find(key);
+            }
             od::value value = field.value();
-            if (const auto* known = questionFields::find(key)) {
+            if (known) {
                 if (seen & known->bit)
                     forget(record, *known);
                 seen |= known->bit;

@@ -119,9 +119,7 @@ void dropOptionsOfWritten(Record& record) {
 void prefixId(Record& record, std::string_view prefix) {
     char year[12];
     const char* yearEnd = record.Z ? std::to_chars(year, year + sizeof year, *record.Z).ptr : year;
-    std::string id;
-    id.append(prefix).append(year, static_cast<std::size_t>(yearEnd - year)).append(1, '_').append(*record.N);
-    record.N.set(id);
+    record.N.setJoined({prefix, {year, static_cast<std::size_t>(yearEnd - year)}, "_", *record.N});
 }
 
 QuestionList chineseList(SubjectLoader& loader, const std::string& bank) {

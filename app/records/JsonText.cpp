@@ -15,9 +15,9 @@ std::optional<std::string> jsonText(const engine::Json& object, const char* key)
     case engine::Json::value_t::string:
         return found->get<std::string>();
     case engine::Json::value_t::number_integer:
-        return questionFields::textOfInteger(found->get<long long>());
+        return std::string(questionFields::textOfInteger(found->get<long long>()));
     case engine::Json::value_t::number_unsigned:
-        return questionFields::textOfUnsigned(found->get<unsigned long long>());
+        return std::string(questionFields::textOfUnsigned(found->get<unsigned long long>()));
     case engine::Json::value_t::number_float:
         return engine::KeyStore::textFromNumber(found->get<double>());
     default:

@@ -6,14 +6,6 @@
 
 namespace app::questionFields {
 
-std::string textOfInteger(long long value) {
-    return std::to_string(value);
-}
-
-std::string textOfUnsigned(unsigned long long value) {
-    return std::to_string(value);
-}
-
 std::string textOfDouble(double value) {
     char buffer[64];
     auto result = std::to_chars(buffer, buffer + sizeof buffer, value);

@@ -3,6 +3,9 @@
 #include "app/records/QuestionRecord.h"
 
 #include <array>
+#include <charconv>
+#include <cstdint>
+#include <cstring>
 #include <optional>
 #include <span>
 #include <string>
@@ -79,9 +82,79 @@ inline const Field* find(std::string_view name) {
     return &field;
 }
 
+namespace detail {
+
+// A name with its closing quote, as the first bytes of a word read from memory, and the mask of
+// those bytes; names of more than seven bytes have none.
+struct QuotedName {
+    std::uint64_t word = 0;
+    std::uint64_t mask = 0;
+};
+
+constexpr std::array<QuotedName, kFields.size()> quotedNames() {
+    std::array<QuotedName, kFields.size()> names{};
+    for (std::size_t i = 0; i < kFields.size(); ++i) {
+        const auto name = kFields[i].name;
+        if (name.size() > 7)
+            continue;
+        for (std::size_t at = 0; at <= name.size(); ++at) {
+            const unsigned char byte = at < name.size() ? static_cast<unsigned char>(name[at]) : '"';
+            names[i].word |= std::uint64_t{byte} << (8 * at);
+            names[i].mask |= std::uint64_t{0xff} << (8 * at);
+        }
+    }
+    return names;
+}
+inline constexpr auto kQuotedNames = quotedNames();
+
+} // namespace detail
+
+// The field of a key read where the JSON text has it, just after its opening quote: the name as
+// written up to its closing quote. Nothing for an unknown name and for one written with escapes,
+// which the caller then unescapes and finds. Reads the eight bytes from `key` on, which a padded
+// text always holds.
+inline const Field* findQuoted(const char* key) {
+    std::uint64_t word;
+    std::memcpy(&word, key, sizeof word);
+    const auto first = static_cast<unsigned char>(word);
+    if (static_cast<char>(word >> 8) == '"') {
+        const int letter = detail::kLetterIndex[first];
+        return letter < 0 ? nullptr : &detail::kFields[static_cast<std::size_t>(letter)];
+    }
+    const int i = detail::kLongerIndex[first];
+    if (i < 0)
+        return nullptr;
+    const auto& quoted = detail::kQuotedNames[static_cast<std::size_t>(i)];
+    const Field& field = detail::kFields[static_cast<std::size_t>(i)];
+    if (quoted.mask)
+        return (word & quoted.mask) == quoted.word ? &field : nullptr;
+    return std::string_view(key, field.name.size()) == field.name && key[field.name.size()] == '"' ? &field
+                                                                                                   : nullptr;
+}
+
+// The digits of a whole number, held without allocating: a bank has one in every record.
+class IntegerText {
+  public:
+    explicit IntegerText(long long value) noexcept { write(value); }
+    explicit IntegerText(unsigned long long value) noexcept { write(value); }
+    operator std::string_view() const noexcept { return {digits_, size_}; }
+
+  private:
+    template <class Integer> void write(Integer value) noexcept {
+        size_ =
+            static_cast<std::size_t>(std::to_chars(digits_, digits_ + sizeof digits_, value).ptr - digits_);
+    }
+    char digits_[20];
+    std::size_t size_ = 0;
+};
+
 // The text a JSON number is kept as, exact: integers in full, others in their shortest form.
-std::string textOfInteger(long long value);
-std::string textOfUnsigned(unsigned long long value);
+inline IntegerText textOfInteger(long long value) {
+    return IntegerText(value);
+}
+inline IntegerText textOfUnsigned(unsigned long long value) {
+    return IntegerText(value);
+}
 std::string textOfDouble(double value);
 // The JSON number a whole text spells, or nothing.
 std::optional<engine::Json> numberOfText(std::string_view text);

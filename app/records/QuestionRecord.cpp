@@ -19,13 +19,13 @@ bool readField(QuestionRecord& record, const questionFields::Field& field, const
             member = value.get<std::string>();
             return true;
         case Json::value_t::number_integer:
-            member = questionFields::textOfInteger(value.get<long long>());
+            member.set(questionFields::textOfInteger(value.get<long long>()));
             break;
         case Json::value_t::number_unsigned:
-            member = questionFields::textOfUnsigned(value.get<unsigned long long>());
+            member.set(questionFields::textOfUnsigned(value.get<unsigned long long>()));
             break;
         case Json::value_t::number_float:
-            member = questionFields::textOfDouble(value.get<double>());
+            member.set(questionFields::textOfDouble(value.get<double>()));
             break;
         default:
             return false;

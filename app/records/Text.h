@@ -3,6 +3,7 @@
 #include <concepts>
 #include <cstdint>
 #include <cstring>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -63,6 +64,9 @@ class Text {
         setFar(text.data(), farSizeOf(text.size()), Kind::lasting);
     }
 
+    // The parts one after another, in one copy; a part may be a view of this text.
+    void setJoined(std::initializer_list<std::string_view> parts);
+
     std::string value_or(std::string_view fallback) const {
         return std::string(has_value() ? **this : fallback);
     }
@@ -89,6 +93,7 @@ class Text {
 
     Kind kind() const noexcept { return static_cast<Kind>(tag_ & 3u); }
     void assign(std::string_view text);
+    void setNear(const char* data, std::size_t size) noexcept;
     // A far text's size is kept in 32 bits.
     static std::uint32_t farSizeOf(std::size_t size) {
         if (size > UINT32_MAX)

@@ -400,7 +400,8 @@ TEST(BankText, DecodesRecordsLikeTheJsonReader) {
     const std::string text =
         R"([{"N":"a\"b\u00e9\ud83d\ude00","Z":113,"Type":"4","SE":50,"A":1.5,"B":-2,"C":18446744073709551615,
             "QQ":null,"T":{"x":[1,{"y":"z"}]},"U":[],"V":true,"Z2":"\n","科目":"歷史","Y":123456789012},
-           7, "skip", {"Z":112.0,"Type":99999999999,"N":-0.25,"D":1844674407370955161.0},
+           7, "skip", {"Z":112.0,"Type":99999999999,"N":-0.25,"D":1844674407370955161.0,
+            "Q\u0051":"escaped","QQQ":1,"Linkage":2,"fileName":"f","fileNameX":3,"科目X":4},
            {}])";
     auto expected = app::questionListFromJson(Json::parse(text));
     ASSERT_EQ(expected.size(), 3u);
@@ -414,6 +415,12 @@ TEST(BankText, DecodesRecordsLikeTheJsonReader) {
         EXPECT_EQ((*list)[0]->N, "a\"b\u00e9\U0001F600");
         EXPECT_EQ((*list)[0]->Type, 4);
         EXPECT_EQ((*list)[0]->subject, "歷史");
+        // Keys are matched whole, escaped or not.
+        EXPECT_EQ((*list)[1]->QQ, "escaped");
+        EXPECT_EQ((*list)[1]->fileName, "f");
+        EXPECT_FALSE((*list)[1]->Link);
+        for (const char* near : {"QQQ", "Linkage", "fileNameX", "科目X"})
+            EXPECT_TRUE((*list)[1]->extra.contains(near)) << near;
         const auto& viewed = *(*list)[0]->subject;
         EXPECT_EQ(lasting, viewed.data() >= text.data() && viewed.data() < text.data() + text.size());
     }

@@ -22,6 +22,11 @@ Text lasting(std::string_view text) {
 std::vector<std::pair<Text, std::string>> everyKind() {
     return {{Text(""), ""},
             {Text("R"), "R"},
+            {Text("RR"), "RR"},
+            {Text("史"), "史"},
+            {Text("2024"), "2024"},
+            {Text("1234567"), "1234567"},
+            {Text("12345678"), "12345678"},
             {Text(std::string(15, 'n')), std::string(15, 'n')},
             {Text(std::string(16, 'o')), std::string(16, 'o')},
             {Text(kLong), kLong},
@@ -53,6 +58,19 @@ TEST(Text, KeepsItsBytesThroughCopiesMovesAndAssignments) {
         moved.setLasting(kLasting);
         EXPECT_EQ((*moved).data(), kLasting.data());
     }
+}
+
+TEST(Text, JoinsPartsThatMayBeItsOwnText) {
+    for (auto& [text, bytes] : everyKind()) {
+        SCOPED_TRACE(bytes);
+        text.setJoined({"cn_", "113", "_", *text});
+        EXPECT_EQ(*text, "cn_113_" + bytes);
+        text.setJoined({*text, ""});
+        EXPECT_EQ(*text, "cn_113_" + bytes);
+    }
+    Text empty;
+    empty.setJoined({});
+    EXPECT_EQ(empty, "") << "joining nothing gives an empty text, not an absent one";
 }
 
 TEST(Text, LastingTextIsAViewNotACopy) {
