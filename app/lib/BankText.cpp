@@ -158,8 +158,10 @@ class RecordReader {
 
     // Kept out of decode(): inlined there, the iterators are kept in memory and the whole decoding
     // takes half as long again.
+    // Into a record fresh from its constructor.
     [[gnu::noinline]] bool read(od::object& object, QuestionRecord& record) {
-        std::uint32_t seen = 0; // the bits of the named fields met so far
+        std::uint32_t seen = 0;      // the bits of the named fields met so far
+        std::uint32_t otherKind = 0; // and of those that came in the other JSON kind
         for (auto entry : object) {
             od::field field;
             if (std::move(entry).get(field))
@@ -175,26 +177,33 @@ class RecordReader {
             }
             od::value value = field.value();
             if (known) {
-                if (seen & known->bit)
+                if (seen & known->bit) {
                     forget(record, *known);
+                    otherKind &= ~known->bit;
+                }
                 seen |= known->bit;
-                if (readField(*known, value, record))
+                bool other = false;
+                if (readField(*known, value, record, other)) {
+                    otherKind |= other ? known->bit : 0;
                     continue;
+                }
             }
             // Kept as it came, like any field of no known name.
             if (!keepExtra(record, key, value))
                 return false;
         }
+        record.otherKind = otherKind;
         return true;
     }
 
   private:
-    // Sets the member and its kind bit; false, leaving both, when the value does not fit.
-    bool readField(const questionFields::Field& field, od::value& value, QuestionRecord& record) {
+    // Sets the member, and whether its value came in the other kind; false, leaving the member,
+    // when the value does not fit.
+    bool readField(const questionFields::Field& field, od::value& value, QuestionRecord& record,
+                   bool& otherKind) {
         od::json_type type;
         if (value.type().get(type))
             return false;
-        bool otherKind = false;
         if (field.text) {
             auto& text = record.*field.text;
             if (type == od::json_type::string) {
@@ -208,10 +217,6 @@ class RecordReader {
         } else if (!integerField(value, type, record.*field.integer, otherKind)) {
             return false;
         }
-        if (otherKind)
-            record.otherKind |= field.bit;
-        else
-            record.otherKind &= ~field.bit;
         return true;
     }
 
@@ -222,7 +227,6 @@ class RecordReader {
             (record.*field.text).reset();
         else
             (record.*field.integer).reset();
-        record.otherKind &= ~field.bit;
         if (record.extra.is_object())
             record.extra.erase(std::string(field.name));
     }
