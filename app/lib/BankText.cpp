@@ -3,6 +3,8 @@
 #include "app/records/QuestionFields.h"
 #include "data/EmbeddedFiles.h"
 
+#include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <limits>
@@ -13,23 +15,6 @@ namespace app {
 namespace {
 
 namespace od = simdjson::ondemand;
-
-// The value's own JSON text, for fields kept in `extra`.
-bool rawJson(od::value& value, std::string_view& raw) {
-    od::json_type type;
-    if (value.type().get(type))
-        return false;
-    if (type == od::json_type::object) {
-        od::object object;
-        return !value.get_object().get(object) && !object.raw_json().get(raw);
-    }
-    if (type == od::json_type::array) {
-        od::array array;
-        return !value.get_array().get(array) && !array.raw_json().get(raw);
-    }
-    raw = value.raw_json_token();
-    return true;
-}
 
 // A number as the text a text field keeps it as; false for numbers kept raw. Read by its type
 // rather than through get_number(), which gives 0 for a float of more than 19 digits.
@@ -53,8 +38,12 @@ bool numberText(od::value& value, Text& text) {
         return true;
     }
     case od::number_type::floating_point_number: {
+        // From the token: the parser's own reading of a float of many digits can be far off.
+        std::string_view token = value.raw_json_token();
+        token = token.substr(0, token.find_last_not_of(" \t\r\n") + 1);
         double number;
-        if (value.get_double().get(number))
+        auto [end, error] = std::from_chars(token.data(), token.data() + token.size(), number);
+        if (error != std::errc() || end != token.data() + token.size() || !std::isfinite(number))
             return false;
         text.set(questionFields::textOfDouble(number));
         return true;
@@ -103,6 +92,8 @@ class StringReader {
             if (closing != std::string_view::npos && closing > 0) {
                 auto inner = token.substr(1, closing - 1);
                 if (!hasBackslash(inner)) {
+                    if (!endsValue(token))
+                        return false;
                     text.setLasting({lasting_ + (inner.data() - parsed_.data()), inner.size()});
                     return true;
                 }
@@ -114,6 +105,11 @@ class StringReader {
         text.set(unescaped);
         return true;
     }
+
+    // Whether a string read from its token stands where a value may. One followed by a colon is a
+    // key out of place, which the parser, stepping over the string unread, would take for the next
+    // key. The token runs up to the next structural character.
+    static bool endsValue(std::string_view token) { return token.data()[token.size()] != ':'; }
 
     // A key as it stands when it has nothing to unescape, else unescaped. The parser has checked
     // that every key ends in a closing quote.
@@ -149,6 +145,23 @@ class StringReader {
     const char* searchedFrom_ = nullptr;
     const char* nextBackslash_ = nullptr; // the first backslash from searchedFrom_ on, or the end
 };
+
+// The value's own JSON text, for fields kept in `extra`.
+bool rawJson(od::value& value, std::string_view& raw) {
+    od::json_type type;
+    if (value.type().get(type))
+        return false;
+    if (type == od::json_type::object) {
+        od::object object;
+        return !value.get_object().get(object) && !object.raw_json().get(raw);
+    }
+    if (type == od::json_type::array) {
+        od::array array;
+        return !value.get_array().get(array) && !array.raw_json().get(raw);
+    }
+    raw = value.raw_json_token();
+    return type != od::json_type::string || StringReader::endsValue(raw);
+}
 
 // Reads the fields of one object into a record: named fields into their members, the rest, and
 // named fields of a shape their member cannot hold, into `extra`.

@@ -398,7 +398,7 @@ TEST_F(ExaminationQuestions, AMissingBankRowGivesNoPapers) {
 TEST(BankText, DecodesRecordsLikeTheJsonReader) {
     // Every shape a field can take comes out as the general JSON reader gives it.
     const std::string text =
-        R"([{"N":"a\"b\u00e9\ud83d\ude00","Z":113,"Type":"4","SE":50,"A":1.5,"B":-2,"C":18446744073709551615,
+        R"([{"N":"a\"b\u00e9\ud83d\ude00","Z":113,"Type":"4","SE":50,"A":1.5,"B":-2,"C":18446744073709551615,"E":0.0000100501158452462650654865065484,
             "QQ":null,"T":{"x":[1,{"y":"z"}]},"U":[],"V":true,"Z2":"\n","科目":"歷史","Y":123456789012},
            7, "skip", {"Z":112.0,"Type":99999999999,"N":-0.25,"D":1844674407370955161.0,
             "Q\u0051":"escaped","QQQ":1,"Linkage":2,"fileName":"f","fileNameX":3,"科目X":4},
@@ -425,8 +425,11 @@ TEST(BankText, DecodesRecordsLikeTheJsonReader) {
         EXPECT_EQ(lasting, viewed.data() >= text.data() && viewed.data() < text.data() + text.size());
     }
 
-    for (const char* broken : {"", "{}", "[", "[{\"N\":}]", "[1,]"})
-        EXPECT_FALSE(app::decodeBankText({broken, false})) << broken;
+    // A string followed by a colon, read or kept, is a fault however the strings are read.
+    for (const char* broken : {"", "{}", "[", "[{\"N\":}]", "[1,]", R"([{"Q":"C":"c","R":"A"},"Q":"d"}])",
+                               R"([{"X":"C":"c","R":"A"},"Q":"d"}])"})
+        for (bool lasting : {false, true})
+            EXPECT_FALSE(app::decodeBankText({broken, false, lasting})) << broken << lasting;
 }
 
 TEST(BankText, AKeyGivenTwiceCountsWithItsLastValueAsInTheJsonReader) {
