@@ -3,8 +3,6 @@
 #include "app/records/QuestionFields.h"
 #include "data/EmbeddedFiles.h"
 
-#include <charconv>
-#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <limits>
@@ -39,13 +37,12 @@ bool numberText(od::value& value, Text& text) {
     }
     case od::number_type::floating_point_number: {
         // From the token: the parser's own reading of a float of many digits can be far off.
-        std::string_view token = value.raw_json_token();
-        token = token.substr(0, token.find_last_not_of(" \t\r\n") + 1);
-        double number;
-        auto [end, error] = std::from_chars(token.data(), token.data() + token.size(), number);
-        if (error != std::errc() || end != token.data() + token.size() || !std::isfinite(number))
+        const std::string_view token = value.raw_json_token();
+        const auto number =
+            questionFields::doubleOfText(token.substr(0, token.find_last_not_of(" \t\r\n") + 1));
+        if (!number)
             return false;
-        text.set(questionFields::textOfDouble(number));
+        text.set(questionFields::textOfDouble(*number));
         return true;
     }
     default:
@@ -169,9 +166,8 @@ class RecordReader {
   public:
     explicit RecordReader(StringReader strings) : strings_(strings) {}
 
-    // Kept out of decode(): inlined there, the iterators are kept in memory and the whole decoding
-    // takes half as long again.
-    // Into a record fresh from its constructor.
+    // Into a record fresh from its constructor. Kept out of decode(): inlined there, the iterators
+    // are kept in memory and the whole decoding takes half as long again.
     [[gnu::noinline]] bool read(od::object& object, QuestionRecord& record) {
         std::uint32_t seen = 0;      // the bits of the named fields met so far
         std::uint32_t otherKind = 0; // and of those that came in the other JSON kind

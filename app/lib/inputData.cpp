@@ -2,11 +2,11 @@
 
 #include "app/StoredKeys.h"
 #include "app/lib/yearCount.h"
+#include "app/records/QuestionFields.h"
 #include "app/setting/SettingOptions.h"
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <initializer_list>
 
 namespace app {
@@ -117,9 +117,8 @@ void dropOptionsOfWritten(Record& record) {
 
 // The id made unique across the subject's texts: "<prefix><year>_<id>".
 void prefixId(Record& record, std::string_view prefix) {
-    char year[12];
-    const char* yearEnd = record.Z ? std::to_chars(year, year + sizeof year, *record.Z).ptr : year;
-    record.N.setJoined({prefix, {year, static_cast<std::size_t>(yearEnd - year)}, "_", *record.N});
+    const auto year = questionFields::textOfInteger(record.Z.value_or(0));
+    record.N.setJoined({prefix, record.Z ? std::string_view(year) : "", "_", *record.N});
 }
 
 QuestionList chineseList(SubjectLoader& loader, const std::string& bank) {

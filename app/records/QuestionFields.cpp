@@ -27,10 +27,17 @@ std::optional<engine::Json> numberOfText(std::string_view text) {
     unsigned long long big = 0;
     if (auto [end, error] = std::from_chars(first, last, big); error == std::errc() && end == last)
         return engine::Json(big);
+    if (auto real = doubleOfText(text))
+        return engine::Json(*real);
+    return std::nullopt;
+}
+
+std::optional<double> doubleOfText(std::string_view text) {
+    const char* last = text.data() + text.size();
     double real = 0;
-    if (auto [end, error] = std::from_chars(first, last, real);
+    if (auto [end, error] = std::from_chars(text.data(), last, real);
         error == std::errc() && end == last && std::isfinite(real))
-        return engine::Json(real);
+        return real;
     return std::nullopt;
 }
 

@@ -158,6 +158,8 @@ inline IntegerText textOfUnsigned(unsigned long long value) {
 std::string textOfDouble(double value);
 // The JSON number a whole text spells, or nothing.
 std::optional<engine::Json> numberOfText(std::string_view text);
+// The finite double a whole text spells, read exactly, or nothing.
+std::optional<double> doubleOfText(std::string_view text);
 // The int a whole text spells, or nothing.
 std::optional<int> integerOfText(std::string_view text);
 
